@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <tuple>
 
 namespace vb {
 
@@ -153,7 +154,12 @@ QString formatNumber(double value, const QString& pattern) {
 
 QString Format(const Variant& v, const QString& pattern) {
     if (v.isNull() || v.isEmpty()) return {};
-    if (pattern.isEmpty()) return CStr(v);
+    if (pattern.isEmpty() || pattern.compare(u"General Number", Qt::CaseInsensitive) == 0) return CStr(v);
+    for (const auto& [name, yes, no] : {std::tuple{"Yes/No", "Yes", "No"}, std::tuple{"True/False", "True", "False"},
+                                        std::tuple{"On/Off", "On", "Off"}}) {
+        if (pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0 && IsNumeric(v))
+            return QString::fromLatin1(CDbl(v) != 0.0 ? yes : no);
+    }
 
     bool namedDate = false;
     const QString p = namedPattern(pattern, namedDate);

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 namespace vb {
@@ -42,8 +44,22 @@ public:
     Variant(QString&& s) : v_(std::move(s)) {}
     Variant(const char* s) : v_(QString::fromUtf8(s)) {}
     Variant(ObjectPtr o) : v_(std::move(o)) {}
+    // Any object class, without a cast at the call site.
+    template <typename T, typename = std::enable_if_t<std::is_base_of_v<Object, T>>>
+    Variant(std::shared_ptr<T> o) : v_(ObjectPtr(std::move(o))) {}
+    // Nothing: an object reference to no object (not an empty text).
+    Variant(std::nullptr_t) : v_(ObjectPtr()) {}
+    // Wider integers (sizes, 64-bit ids): a Long when they fit, else a Double.
+    Variant(long i) : Variant(static_cast<long long>(i)) {}
+    Variant(long long i) {
+        if (i >= INT32_MIN && i <= INT32_MAX)
+            v_ = static_cast<int32_t>(i);
+        else
+            v_ = static_cast<double>(i);
+    }
 
     static Variant null() { return Variant(Null{}); }
+    static Variant nothing() { return Variant(ObjectPtr()); }
 
     VarType type() const { return static_cast<VarType>(v_.index()); }
     bool isEmpty() const { return type() == VarType::Empty; }
@@ -52,6 +68,7 @@ public:
     bool isString() const { return type() == VarType::String; }
     bool isObject() const { return type() == VarType::Object; }
     bool isDate() const { return type() == VarType::Date; }
+    bool isNothing() const { return isObject() && !asObject(); }
 
     // Raw access; throws type mismatch (13) on the wrong kind.
     bool asBool() const;

@@ -183,3 +183,14 @@ TEST(Errors, StandardDescriptions) {
     EXPECT_EQ(vb::Error(13, {}).description(), QStringLiteral("Type mismatch"));
     EXPECT_EQ(vb::Error(-2147217900, QStringLiteral("no such table")).description(), QStringLiteral("no such table"));
 }
+
+TEST(Variants, ConvenienceConstructors) {
+    EXPECT_EQ(Variant(3L).type(), vb::VarType::Long);
+    EXPECT_EQ(Variant(5000000000LL).type(), vb::VarType::Double);
+    EXPECT_TRUE(Variant(nullptr).isNothing());
+    EXPECT_FALSE(Variant("").isNothing());
+    struct Thing : vb::Object {};
+    auto thing = std::make_shared<Thing>();
+    EXPECT_EQ(Variant(thing).asObject().get(), thing.get());
+    EXPECT_VB_ERROR(vb::CStr(Variant(thing)), vb::err::TypeMismatch);
+}

@@ -46,6 +46,9 @@ TEST(Format, NumberPatterns) {
         {Variant(1234.5), "Standard", "1,234.50"},
         {Variant(1e20), "0", "100000000000000000000"},
         {Variant(true), "0", "-1"},
+        {Variant(2.50), "General Number", "2.5"},
+        {Variant(int16_t(0)), "Yes/No", "No"},
+        {Variant(3.0), "On/Off", "On"},
     };
     for (const Case& c : cases) check(c);
 }
