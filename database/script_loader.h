@@ -1,0 +1,11 @@
+#pragma once
+// Runs the scripts of a database folder layout into fresh catalog files.
+#include <QString>
+
+namespace labdb::detail {
+
+// Builds the catalogs into `target` (an empty folder) from `scripts`
+// (schema/, procedures/, demo/).
+void buildCatalogs(const QString& target, const QString& scripts, bool demoData);
+
+}  // namespace labdb::detail

@@ -1,0 +1,36 @@
+#pragma once
+// The one interface every database backend implements. The connection,
+// commands and recordsets talk only to this; SQLite is behind it now, an
+// ODBC backend can follow.
+#include "platform/ado/connection_string.h"
+#include "platform/ado/result_data.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace ado {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // A fixed statement (or several separated by ";"), its "?" placeholders
+    // bound to `params` in order.
+    virtual ResultData execute(const QString& sql, const QList<vb::Variant>& params) = 0;
+    // A stored procedure with its positional arguments; the rows of its last
+    // statement that returned rows.
+    virtual ResultData callProcedure(const QString& name, const QList<vb::Variant>& args) = 0;
+
+    // Nested transactions: level 1 is the outermost.
+    virtual void beginTransaction(int level) = 0;
+    virtual void commitTransaction(int level) = 0;
+    virtual void rollbackTransaction(int level) = 0;
+};
+
+// The backend a connection string selects. A Data Source naming a folder that
+// holds the catalog files ("<Initial Catalog>.db") opens the embedded SQLite
+// backend; anything else fails with a clear error.
+std::unique_ptr<Backend> openBackend(const ConnectionString& cs, const QString& user, const QString& password);
+
+}  // namespace ado

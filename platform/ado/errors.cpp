@@ -1,0 +1,26 @@
+#include "platform/ado/errors.h"
+
+namespace ado {
+
+vb::Error databaseError(const QString& message, const QString& source) {
+    return vb::Error(err::ProviderError, message, source);
+}
+
+vb::Error syntaxError(const QString& message) { return vb::Error(err::ProviderError, message); }
+
+vb::Error objectClosed() {
+    return vb::Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+vb::Error objectOpen() {
+    return vb::Error(err::ObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
+}
+
+vb::Error itemNotFound(const QString& name) {
+    return vb::Error(err::ItemNotFound,
+                     QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                                    "name or ordinal. (%1)")
+                         .arg(name));
+}
+
+}  // namespace ado

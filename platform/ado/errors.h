@@ -1,0 +1,28 @@
+#pragma once
+// The errors of the database layer, with the numbers the data provider uses.
+#include "platform/vb/error.h"
+
+#include <QString>
+
+namespace ado {
+
+namespace err {
+inline constexpr int ObjectClosed = 3704;  // "Operation is not allowed when the object is closed."
+inline constexpr int ObjectOpen = 3705;    // "Operation is not allowed when the object is open."
+inline constexpr int NoCurrentRecord = vb::err::NoCurrentRecord;  // 3021
+inline constexpr int ItemNotFound = vb::err::ItemNotFound;        // 3265
+inline constexpr int ProviderError = vb::err::ProviderError;      // the database's own failures
+inline constexpr int ConnectionFailed = -2147467259;              // the data source cannot be opened
+inline constexpr int NoTransaction = -2147168242;                 // commit or roll back without a transaction
+}  // namespace err
+
+// A failure the database reported: its own message is the description.
+vb::Error databaseError(const QString& message, const QString& source = {});
+// SQL text the layer cannot read (an unclosed quote, IF without BEGIN, ...).
+vb::Error syntaxError(const QString& message);
+vb::Error objectClosed();
+vb::Error objectOpen();
+// A field that the result set does not have.
+vb::Error itemNotFound(const QString& name);
+
+}  // namespace ado

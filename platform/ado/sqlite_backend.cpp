@@ -1,0 +1,296 @@
+#include "platform/ado/sqlite_backend.h"
+
+#include "platform/ado/errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <sqlite3.h>
+
+namespace ado::sqlite {
+
+using procedures::Kind;
+using procedures::Program;
+using procedures::Step;
+
+namespace {
+
+QString kindCode(Kind k) { return k == Kind::Function ? QStringLiteral("F") : QStringLiteral("P"); }
+
+// An SQL function defined in procedure source: the first value of its body's
+// last result set.
+struct FunctionContext {
+    SqliteBackend* backend;
+    std::shared_ptr<const SqliteBackend::Procedure> proc;
+};
+
+void setResult(sqlite3_context* ctx, const vb::Variant& v) {
+    switch (v.type()) {
+    case vb::VarType::Empty:
+    case vb::VarType::Null:
+    case vb::VarType::Object:
+        sqlite3_result_null(ctx);
+        break;
+    case vb::VarType::Boolean:
+        sqlite3_result_int(ctx, v.asBool() ? 1 : 0);
+        break;
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+        sqlite3_result_int64(ctx, v.asLong());
+        break;
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+        sqlite3_result_double(ctx, v.asDouble());
+        break;
+    case vb::VarType::Date:
+    case vb::VarType::String: {
+        const QByteArray text = (v.isDate() ? isoText(v.asDate()) : v.asString()).toUtf8();
+        sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* fc = static_cast<FunctionContext*>(sqlite3_user_data(ctx));
+    try {
+        QList<vb::Variant> args;
+        for (int i = 0; i < argc; ++i) args.append(valueOf(argv[i]));
+        const ResultData r = fc->backend->invoke(*fc->proc, args, 1);
+        if (r.hasResultSet && !r.rows.empty() && !r.rows.front().empty())
+            setResult(ctx, r.rows.front().front());
+        else
+            sqlite3_result_null(ctx);
+    } catch (const vb::Error& e) {
+        sqlite3_result_error(ctx, e.description().toUtf8().constData(), -1);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void dropFunction(void* p) { delete static_cast<FunctionContext*>(p); }
+
+}  // namespace
+
+QString SqliteBackend::catalogFile(const QString& folder, const QString& catalog) {
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo& f : files)
+        if (f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0 &&
+            f.completeBaseName().compare(catalog, Qt::CaseInsensitive) == 0)
+            return f.absoluteFilePath();
+    return {};
+}
+
+QString SqliteBackend::proceduresTableDdl() {
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS sorvane_procedures ("
+        " name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE,"
+        " kind TEXT NOT NULL DEFAULT 'P',"  // P procedure, F function
+        " source TEXT NOT NULL,"
+        " file TEXT NOT NULL DEFAULT '',"
+        " line INTEGER NOT NULL DEFAULT 0)");
+}
+
+SqliteBackend::SqliteBackend(const QString& folder, const QString& catalog) {
+    const QString mainFile = catalogFile(folder, catalog);
+    handle_ = std::make_unique<Handle>(mainFile, false);
+    map_.mainCatalog = QFileInfo(mainFile).completeBaseName();
+    QStringList schemas{QStringLiteral("main")};
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& f : files) {
+        if (f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) != 0 ||
+            f.absoluteFilePath() == QFileInfo(mainFile).absoluteFilePath())
+            continue;
+        const QString name = f.completeBaseName();
+        Lease attach = handle_->prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::quoteName(name));
+        bind(attach.get(), 1, f.absoluteFilePath());
+        if (sqlite3_step(attach.get()) != SQLITE_DONE) handle_->fail();
+        map_.attached << name;
+        schemas << sql::quoteName(name);
+    }
+    for (const QString& s : schemas)
+        handle_->exec(QStringLiteral("PRAGMA %1.journal_mode=WAL; PRAGMA %1.synchronous=NORMAL;").arg(s));
+}
+
+SqliteBackend::~SqliteBackend() = default;
+
+Lease SqliteBackend::prepare(const QString& sql) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return handle_->prepare(sql);
+        } catch (const vb::Error& e) {
+            static const QString prefix = QStringLiteral("no such function: ");
+            if (attempt > 4 || !e.description().startsWith(prefix) ||
+                !registerFunction(e.description().mid(prefix.size())))
+                throw;
+        }
+    }
+}
+
+bool SqliteBackend::registerFunction(const QString& name) {
+    const QString key = name.toLower();
+    if (functions_.contains(key)) return false;
+    functions_.insert(key);  // before the look-up: a function that calls itself must not loop here
+    std::shared_ptr<const Procedure> proc = find(name, Kind::Function);
+    if (!proc) {
+        functions_.remove(key);
+        return false;
+    }
+    auto* fc = new FunctionContext{this, proc};
+    const int argc = proc->def.parameters.empty() ? 0 : -1;
+    if (sqlite3_create_function_v2(handle_->db(), name.toUtf8().constData(), argc, SQLITE_UTF8, fc, callFunction,
+                                   nullptr, nullptr, dropFunction) != SQLITE_OK)
+        handle_->fail();
+    return true;
+}
+
+std::shared_ptr<const SqliteBackend::Procedure> SqliteBackend::find(const QString& name, Kind kind) {
+    const sql::QualifiedName q = sql::parseQualifiedName(name);
+    const QString key = kindCode(kind) + q.catalog.toLower() + u'/' + q.name.toLower();
+    if (auto it = procedures_.constFind(key); it != procedures_.constEnd()) return *it;
+
+    QStringList schemas;
+    if (!q.catalog.isEmpty()) {
+        const std::optional<QString> s = map_.schemaOf(q.catalog);
+        if (!s) return nullptr;
+        schemas << *s;
+    } else {
+        schemas << QStringLiteral("main") << map_.attached;
+    }
+    for (const QString& schema : schemas) {
+        std::optional<Lease> lease;
+        try {
+            lease.emplace(handle_->prepare(QStringLiteral("SELECT source FROM %1.sorvane_procedures "
+                                                          "WHERE name = ? AND kind = ?")
+                                               .arg(sql::quoteName(schema))));
+        } catch (const vb::Error&) {
+            continue;  // a catalog without procedures
+        }
+        bind(lease->get(), 1, q.name);
+        bind(lease->get(), 2, kindCode(kind));
+        const int rc = sqlite3_step(lease->get());
+        if (rc == SQLITE_DONE) continue;
+        if (rc != SQLITE_ROW) handle_->fail();
+        const QString source = columnValue(lease->get(), 0, ColumnKind::Text).asString();
+        lease.reset();
+        auto proc = std::make_shared<Procedure>();
+        try {
+            proc->def = procedures::parseDefinition(source);
+            proc->program = procedures::compile(proc->def.body, map_);
+        } catch (const vb::Error& e) {
+            throw databaseError(QStringLiteral("%1: %2").arg(q.name, e.description()), q.name);
+        }
+        proc->writes = writes(proc->program.steps);
+        procedures_.insert(key, proc);
+        return proc;
+    }
+    return nullptr;
+}
+
+bool SqliteBackend::writes(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        switch (s.kind) {
+        case Step::Kind::Sql:
+            try {
+                Lease l = prepare(s.sql);
+                if (!sqlite3_stmt_readonly(l.get())) return true;
+            } catch (const vb::Error&) {
+                return true;  // not preparable yet (a table the procedure makes): assume it writes
+            }
+            break;
+        case Step::Kind::If:
+            if (writes(s.then) || writes(s.otherwise)) return true;
+            break;
+        case Step::Kind::Exec:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void SqliteBackend::simple(const QString& sql) {
+    Lease l = handle_->prepare(sql);
+    int rc;
+    while ((rc = sqlite3_step(l.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) handle_->fail();
+}
+
+void SqliteBackend::beginTransaction(int level) {
+    simple(level == 1 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT sorvane_tx%1").arg(level));
+}
+
+void SqliteBackend::commitTransaction(int level) {
+    simple(level == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sorvane_tx%1").arg(level));
+}
+
+void SqliteBackend::rollbackTransaction(int level) {
+    if (level == 1) {
+        if (handle_->inTransaction()) simple(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    simple(QStringLiteral("ROLLBACK TO sorvane_tx%1").arg(level));
+    simple(QStringLiteral("RELEASE sorvane_tx%1").arg(level));
+}
+
+void SqliteBackend::checkProcedures() {
+    std::function<void(const std::vector<Step>&, const QString&)> check = [&](const std::vector<Step>& steps,
+                                                                              const QString& where) {
+        for (const Step& s : steps) {
+            try {
+                switch (s.kind) {
+                case Step::Kind::Sql:
+                    prepare(s.sql);
+                    break;
+                case Step::Kind::If:
+                    prepare(QStringLiteral("SELECT ") + s.sql);
+                    break;
+                case Step::Kind::Declare:
+                case Step::Kind::Set:
+                    if (!s.sql.isEmpty()) prepare(QStringLiteral("SELECT ") + s.sql);
+                    break;
+                case Step::Kind::Exec:
+                    if (!find(s.target, Kind::Procedure))
+                        throw databaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(s.target));
+                    break;
+                case Step::Kind::Return:
+                    break;
+                }
+            } catch (const vb::Error& e) {
+                throw databaseError(QStringLiteral("%1: %2").arg(where, e.description()));
+            }
+            check(s.then, where);
+            check(s.otherwise, where);
+        }
+    };
+    QStringList schemas{QStringLiteral("main")};
+    for (const QString& a : map_.attached) schemas << a;
+    for (const QString& schema : schemas) {
+        ResultData names;
+        Frame f;
+        try {
+            runStatement(QStringLiteral("SELECT name, kind, file, line FROM %1.sorvane_procedures ORDER BY file, line")
+                             .arg(sql::quoteName(schema)),
+                         f, names);
+        } catch (const vb::Error&) {
+            continue;
+        }
+        for (const Row& row : names.rows) {
+            const QString qualified = schema == QLatin1String("main") ? map_.mainCatalog + QStringLiteral("..") + row[0].asString()
+                                                                     : schema + QStringLiteral("..") + row[0].asString();
+            const Kind kind = row[1].asString() == QLatin1String("F") ? Kind::Function : Kind::Procedure;
+            const QString where = QStringLiteral("%1:%2: %3").arg(row[2].toString(), row[3].toString(), row[0].toString());
+            std::shared_ptr<const Procedure> proc;
+            try {
+                proc = find(qualified, kind);
+            } catch (const vb::Error& e) {
+                throw databaseError(QStringLiteral("%1: %2").arg(where, e.description()));
+            }
+            if (proc) check(proc->program.steps, where);
+        }
+    }
+}
+
+}  // namespace ado::sqlite
