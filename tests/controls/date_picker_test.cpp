@@ -1,0 +1,98 @@
+// The date and time pickers with the forms' custom formats.
+#include "platform/controls/controls.h"
+#include "platform/ui/test_operator.h"
+#include "platform/ui/ui.h"
+#include "platform/vb/conversions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmDates : public ui::Form {
+public:
+    frmDates() : Form("frmDates") {
+        setClientSize(6000, 2000);
+        setEnterMovesNext(true);
+        dtSubmitted = add<ui::DTPicker>("dtSubmitted", 120, 120, 1500, 315);
+        dtSubmitted->setFormat(ui::dtpCustom);
+        dtSubmitted->setCustomFormat("MM/dd/yyyy");
+        dtSubmittedTime = add<ui::DTPicker>("dtSubmittedTime", 1740, 120, 1500, 315);
+        dtSubmittedTime->setFormat(ui::dtpCustom);
+        dtSubmittedTime->setCustomFormat("HH:mm:ss AM/PM");
+        dtSubmittedTime->setUpDown(true);
+        txtMethod = add<ui::TextBox>("txtMethod", 3360, 120, 1500, 315);
+        dtSubmitted->Change = [this] { ++changes; };
+    }
+    ui::DTPicker* dtSubmitted = nullptr;
+    ui::DTPicker* dtSubmittedTime = nullptr;
+    ui::TextBox* txtMethod = nullptr;
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST(DTPicker, CustomFormatsShowAsTheFormsExpect) {
+    auto f = std::make_shared<frmDates>();
+    f->dtSubmitted->setValue(vb::Variant("01/31/2024"));
+    f->dtSubmittedTime->setValue(vb::Variant("02:05:09 PM"));
+    EXPECT_EQ(f->dtSubmitted->Text(), "01/31/2024");
+    EXPECT_EQ(f->dtSubmittedTime->Text(), "02:05:09 PM");
+    EXPECT_EQ(f->dtSubmittedTime->Hour(), 14);
+    EXPECT_EQ(f->dtSubmittedTime->Minute(), 5);
+    EXPECT_EQ(vb::Format(f->dtSubmitted->Value(), "mm/dd/yyyy"), "01/31/2024");
+    EXPECT_EQ(vb::Format(f->dtSubmittedTime->Value(), "HH:mm AM/PM"), "02:05 PM");
+}
+
+TEST(DTPicker, QtPatternsForTheOriginalsCustomFormats) {
+    struct Case {
+        const char* original;
+        const char* qt;
+    };
+    for (const Case& c : {Case{"MM/dd/yyyy", "MM'/'dd'/'yyyy"}, Case{"HH:mm:ss AM/PM", "hh':'mm':'ss' 'AP"},
+                          Case{"HH:mm", "HH':'mm"}, Case{"hh:mm tt", "hh':'mm' 'AP"}, Case{"dd-MMM-yy", "dd'-'MMM'-'yy"}}) {
+        EXPECT_EQ(ui::qtDisplayFormat(c.original), c.qt) << c.original;
+    }
+}
+
+TEST(DTPicker, ChangeOnCodeAndNullWithTheCheckBox) {
+    auto f = std::make_shared<frmDates>();
+    f->dtSubmitted->setValue(vb::Variant(vb::DateTime::fromDate(2024, 3, 1)));
+    f->dtSubmitted->setValue(vb::Variant(vb::DateTime::fromDate(2024, 3, 1)));
+    EXPECT_EQ(f->changes, 1);
+    int number = 0;
+    try {
+        f->dtSubmitted->setValue(vb::Variant("not a date"));
+    } catch (const vb::Error& e) {
+        number = e.number();
+    }
+    EXPECT_EQ(number, 13);
+    try {
+        f->dtSubmitted->setValue(vb::Variant::null());
+    } catch (const vb::Error& e) {
+        number = e.number();
+    }
+    EXPECT_EQ(number, 380);
+    f->dtSubmitted->setCheckBox(true);
+    f->dtSubmitted->setValue(vb::Variant::null());
+    EXPECT_TRUE(f->dtSubmitted->Value().isNull());
+    f->dtSubmitted->setValue(vb::Variant("03/02/2024"));
+    EXPECT_EQ(f->dtSubmitted->Day(), 2);
+    EXPECT_EQ(f->changes, 3);
+}
+
+TEST(DTPicker, TypingChangesTheValueAndEnterMovesOn) {
+    ui::TestOperator op;
+    auto f = std::make_shared<frmDates>();
+    f->dtSubmitted->setValue(vb::Variant("01/31/2024"));
+    QString where;
+    op.on("frmDates")
+        .focus("dtSubmitted")
+        .press("Up")  // the month section: 02/..
+        .press("Enter")
+        .run([&](ui::Form& form) { where = form.ActiveControl()->Name(); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(f->dtSubmitted->Month(), 2);
+    EXPECT_EQ(f->changes, 2);
+    EXPECT_EQ(where, "dtSubmittedTime");
+}

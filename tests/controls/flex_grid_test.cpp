@@ -1,0 +1,146 @@
+// The flex grid: shape, cells, the current cell and its events, binding,
+// and a user's clicks and keys.
+#include "platform/controls/controls.h"
+#include "platform/ui/test_operator.h"
+#include "platform/ui/ui.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmGrid : public ui::Form {
+public:
+    frmGrid() : Form("frmGrid") {
+        setCaption("Grid");
+        setClientSize(6000, 3600);
+        grd = add<ui::FlexGrid>("grdResults", 120, 120, 5700, 3000);
+        grd->EnterCell = [this] { events << QStringLiteral("Enter %1,%2").arg(grd->Row()).arg(grd->Col()); };
+        grd->LeaveCell = [this] { events << QStringLiteral("Leave %1,%2").arg(grd->Row()).arg(grd->Col()); };
+        grd->RowColChange = [this] { events << "RowColChange"; };
+        grd->Click = [this] { events << "Click"; };
+        grd->DblClick = [this] { events << QStringLiteral("DblClick %1").arg(grd->TextMatrix(grd->Row(), 0)); };
+    }
+    ui::FlexGrid* grd = nullptr;
+    QStringList events;
+};
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(FlexGrid, StartsAsTheOriginalAndFormatStringSetsColumns) {
+    auto f = std::make_shared<frmGrid>();
+    auto* g = f->grd;
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->Cols(), 2);
+    EXPECT_EQ(g->FixedRows(), 1);
+    EXPECT_EQ(g->FixedCols(), 1);
+    g->setFixedCols(0);
+    g->setFormatString(" | EmployeeID |<LastName|^FirstName|>License#");
+    EXPECT_EQ(g->Cols(), 5);
+    EXPECT_EQ(g->TextMatrix(0, 1), " EmployeeID ");
+    EXPECT_EQ(g->TextMatrix(0, 2), "LastName");
+    EXPECT_EQ(g->ColAlignment(2), ui::flexAlignLeftCenter);
+    EXPECT_EQ(g->ColAlignment(3), ui::flexAlignCenterCenter);
+    EXPECT_EQ(g->ColAlignment(4), ui::flexAlignRightCenter);
+    g->setColWidth(2, 2200);
+    EXPECT_EQ(g->ColWidth(2), 2200);
+}
+
+TEST(FlexGrid, AddItemSplitsAtTabsAndRemoveItemKeepsOneRow) {
+    auto f = std::make_shared<frmGrid>();
+    auto* g = f->grd;
+    g->setCols(4);
+    g->setRows(1);
+    g->AddItem("\tD01\tReyes\t12.5");
+    g->AddItem("\tD02\tSantos");
+    g->AddItem("\tD00\tAbad", 1);
+    EXPECT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 1), "D00");
+    EXPECT_EQ(g->TextMatrix(2, 3), "12.5");
+    EXPECT_EQ(g->TextMatrix(3, 3), "");
+    g->RemoveItem(1);
+    g->RemoveItem(1);
+    EXPECT_EQ(g->TextMatrix(1, 1), "D02");
+    EXPECT_EQ(errorOf([&] { g->RemoveItem(1); }), 30015);
+    EXPECT_EQ(errorOf([&] { g->TextMatrix(5, 0); }), 9);
+    EXPECT_EQ(errorOf([&] { g->setTextMatrix(0, 4, "x"); }), 9);
+    g->Clear();
+    EXPECT_EQ(g->TextMatrix(1, 1), "");
+    EXPECT_EQ(g->Rows(), 2);
+}
+
+TEST(FlexGrid, SettingRowAndColRaisesTheCellEvents) {
+    auto f = std::make_shared<frmGrid>();
+    auto* g = f->grd;
+    g->setRows(5);
+    g->setCols(3);
+    g->setRow(3);
+    g->setCol(2);
+    g->setCol(2);
+    EXPECT_EQ(f->events, QStringList({"Leave 1,1", "Enter 3,1", "RowColChange", "Leave 3,1", "Enter 3,2", "RowColChange"}));
+    g->setText("current");
+    EXPECT_EQ(g->TextMatrix(3, 2), "current");
+    g->setCellBackColor(0xC5EEFE);
+    g->setCellFontBold(true);
+    EXPECT_EQ(g->CellBackColor(), 0xC5EEFEu);
+    EXPECT_TRUE(g->CellFontBold());
+    g->setRow(1);
+    EXPECT_FALSE(g->CellFontBold());
+    EXPECT_GT(g->CellTop(), 0);
+    EXPECT_EQ(g->CellHeight(), g->RowHeight(1));
+}
+
+TEST(FlexGrid, BindShowsFieldsAndRows) {
+    auto f = std::make_shared<frmGrid>();
+    auto* g = f->grd;
+    g->setFixedCols(0);
+    g->bind({{"Code", "Name"}, {{"P01", "Dr. Cruz"}, {"P02", "Dr. Lim"}}});
+    EXPECT_EQ(g->Cols(), 2);
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(0, 0), "Code");
+    EXPECT_EQ(g->TextMatrix(2, 1), "Dr. Lim");
+    g->bind({{"Code", "Name"}, {}});
+    EXPECT_EQ(g->Rows(), 2);  // an empty result shows one empty row
+    EXPECT_EQ(g->TextMatrix(1, 0), "");
+}
+
+TEST(FlexGrid, UserClicksCellsAndMovesWithArrows) {
+    ui::TestOperator op;
+    auto f = std::make_shared<frmGrid>();
+    auto* g = f->grd;
+    g->setRows(1);
+    g->setCols(3);
+    for (int i = 1; i <= 30; ++i) g->AddItem(QStringLiteral("R%1\ta\tb").arg(i));
+    int16_t lastKey = 0;
+    g->KeyDown = [&](int16_t& code, int16_t&) {
+        lastKey = code;
+        if (code == ui::vbKeyLeft) code = 0;  // the form keeps Left for itself
+    };
+    int row = 0, col = 0, top = 0;
+    op.on("frmGrid")
+        .clickCell("grdResults", 2, 2)
+        .press("Down")
+        .press("Left")
+        .run([&](ui::Form&) {
+            row = g->Row();
+            col = g->Col();
+        })
+        .dblClickCell("grdResults", 25, 1)
+        .run([&](ui::Form&) { top = g->TopRow(); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(lastKey, ui::vbKeyLeft);
+    EXPECT_GT(top, 1);
+    EXPECT_TRUE(f->events.contains("Click"));
+    EXPECT_TRUE(f->events.contains("DblClick R25"));
+}

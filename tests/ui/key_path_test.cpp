@@ -1,0 +1,157 @@
+// Keys take the path a user's keys take: the form's preview first, then the
+// control's KeyPress by reference, then the field; Enter moves on as Tab.
+#include "platform/ui/test_operator.h"
+#include "tests/ui/sample_forms.h"
+
+#include <gtest/gtest.h>
+
+using testforms::frmSample;
+
+namespace {
+
+QString focused(ui::Form& f) { return f.ActiveControl() ? f.ActiveControl()->Name() : QString("none"); }
+
+}  // namespace
+
+TEST(KeyPath, ApostropheTypedAnywhereBecomesBacktick) {
+    for (const QString field : {"txtAccNum", "txtMethod", "txtRemarks"}) {
+        SCOPED_TRACE(field.toStdString());
+        ui::TestOperator op;
+        QString seen;
+        op.on("frmSample")
+            .type("txtAccNum", "A-1")
+            .type(field, "O'BRIEN's")
+            .run([&](ui::Form& f) { seen = f.control<ui::TextBox>(field)->Text(); })
+            .close();
+        auto f = std::make_shared<frmSample>();
+        f->Show(ui::vbModal);
+        EXPECT_EQ(seen, field == "txtAccNum" ? "A-1O`BRIEN`s" : "O`BRIEN`s");
+    }
+}
+
+TEST(KeyPath, NumericFieldBeepsAndDropsOtherKeys) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        int beeps;
+    };
+    for (const Case& c : {Case{"12a3.5", "123.5", 1}, Case{"7", "7", 0}, Case{"x'y", "", 3}, Case{"1.2.3", "1.2.3", 0}}) {
+        SCOPED_TRACE(c.typed);
+        ui::TestOperator op;
+        QString seen;
+        op.on("frmSample")
+            .type("txtAccNum", "A-1")
+            .type("txtNumber", c.typed)
+            .run([&](ui::Form& f) { seen = f.control<ui::TextBox>("txtNumber")->Text(); })
+            .close();
+        auto f = std::make_shared<frmSample>();
+        f->Show(ui::vbModal);
+        EXPECT_EQ(seen, c.kept);
+        EXPECT_EQ(op.beeps(), c.beeps);
+    }
+}
+
+TEST(KeyPath, BackspaceStillWorksInNumericField) {
+    ui::TestOperator op;
+    QString seen;
+    op.on("frmSample")
+        .type("txtAccNum", "A-1")
+        .type("txtNumber", "125")
+        .press("Backspace")
+        .run([&](ui::Form& f) { seen = f.control<ui::TextBox>("txtNumber")->Text(); })
+        .close();
+    auto f = std::make_shared<frmSample>();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(seen, "12");
+    EXPECT_EQ(op.beeps(), 0);
+}
+
+TEST(KeyPath, EnterMovesToTheNextFieldInTabOrder) {
+    ui::TestOperator op;
+    QStringList path;
+    const auto where = [&](ui::Form& f) { path << focused(f); };
+    op.on("frmSample")
+        .type("txtAccNum", "A-1")
+        .press("Enter")
+        .run(where)
+        .press("Enter")
+        .run(where)
+        .press("Enter")
+        .run(where)
+        .press("Enter")
+        .run(where)
+        .close();
+    auto f = std::make_shared<frmSample>();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(path, QStringList({"txtMethod", "txtNumber", "cboKind", "chkUrgent"}));
+}
+
+TEST(KeyPath, EnterInMultiLineRemarksStartsANewLine) {
+    ui::TestOperator op;
+    QString text, where;
+    op.on("frmSample")
+        .type("txtAccNum", "A-1")
+        .type("txtRemarks", "one")
+        .press("Enter")
+        .keys("two")
+        .run([&](ui::Form& f) {
+            text = f.control<ui::TextBox>("txtRemarks")->Text();
+            where = focused(f);
+        })
+        .close();
+    auto f = std::make_shared<frmSample>();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(text, "one\ntwo");
+    EXPECT_EQ(where, "txtRemarks");
+}
+
+TEST(KeyPath, KeyPressCanReplaceAndKeyDownCanCancel) {
+    ui::TestOperator op;
+    QString text;
+    auto f = std::make_shared<frmSample>();
+    f->txtMethod->KeyPress = [](int16_t& k) {
+        if (k >= 'a' && k <= 'z') k = int16_t(k - 32);  // upper-case as typed
+    };
+    f->txtMethod->KeyDown = [](int16_t& code, int16_t&) {
+        if (code == ui::vbKeyHome) code = 0;  // Home does nothing here
+    };
+    op.on("frmSample")
+        .type("txtAccNum", "A-1")
+        .type("txtMethod", "elisa")
+        .press("Home")
+        .keys("x")
+        .run([&](ui::Form& form) { text = form.control<ui::TextBox>("txtMethod")->Text(); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(text, "ELISAX");
+}
+
+TEST(KeyPath, SendKeysTabMovesAfterTheHandler) {
+    ui::TestOperator op;
+    QString where;
+    auto f = std::make_shared<frmSample>();
+    f->setEnterMovesNext(false);
+    f->txtMethod->KeyPress = [](int16_t& k) {
+        if (k == 13) {
+            k = 0;
+            ui::SendKeys("{TAB}");
+        }
+    };
+    op.on("frmSample")
+        .type("txtAccNum", "A-1")
+        .type("txtMethod", "x")
+        .press("Enter")
+        .run([&](ui::Form& form) { where = focused(form); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(where, "txtNumber");
+}
+
+TEST(KeyPath, AccessKeyClicksTheButton) {
+    ui::TestOperator op;
+    op.on("frmSample").type("txtAccNum", "A-7").press("Alt+S");
+    auto f = std::make_shared<frmSample>();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(f->saves, 1);
+    EXPECT_EQ(f->savedAccNum, "A-7");
+}
