@@ -252,7 +252,11 @@ QWidget* Control::focusWidget() const { return widget_; }
 
 bool Control::hasFocus() const {
     QWidget* f = QApplication::focusWidget();
-    return f && detail::controlOf(f) == this;
+    if (!f) return false;
+    // A user control has the focus while any of its parts (or its focus proxy) has it.
+    for (const Control* c = detail::controlOf(f); c; c = detail::enclosingUserControl(c))
+        if (c == this) return true;
+    return false;
 }
 
 bool Control::canFocus() const {

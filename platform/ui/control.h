@@ -104,7 +104,7 @@ public:
     void Refresh();
     void ZOrder(int position = 0);  // 0 to the front, 1 to the back
 
-    // True while the keyboard focus is in this control.
+    // True while the keyboard focus is in this control (for a user control: in it or one of its parts).
     bool hasFocus() const;
     // Could take the focus now: a focusable kind, visible and enabled with all its containers.
     bool canFocus() const;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/boundary.h"
 #include "platform/ui/detail/access.h"
+#include "platform/ui/detail/activation.h"
 #include "platform/ui/detail/focus.h"
 #include "platform/ui/detail/form_window.h"
 #include "platform/ui/detail/forms_state.h"
@@ -132,7 +133,7 @@ void Form::registerMembers() {
     });
     addMethod("SetFocus", [this](com::Args&) {
         if (!isShown()) throw vb::Error::of(vb::err::InvalidProcedureCall);
-        window_->activateWindow();
+        detail::requestActivation(window_);
         return vb::Variant();
     });
 }
@@ -188,10 +189,12 @@ void Form::Show(int style, Form* owner) {
         else
             window_->show();
         if (QGuiApplication::platformName() != u"offscreen") window_->raise();
-        window_->activateWindow();
+        // The focus is placed first and arrives with the activation (now, or when the platform
+        // reports it), so a form shown again gets GotFocus as on its first showing.
         Control* target = activeControl_ && activeControl_->canFocus() ? activeControl_ : detail::firstInTabOrder(*this);
         activeControl_ = nullptr;
         if (target) target->focusWidget()->setFocus(Qt::ActiveWindowFocusReason);
+        detail::requestActivation(window_);
     }
 
     Operator* op = Operator::current();

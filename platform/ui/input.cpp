@@ -2,6 +2,7 @@
 // so that the form layer's key and focus rules apply as for a person.
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control.h"
+#include "platform/ui/detail/activation.h"
 #include "platform/ui/detail/keys.h"
 #include "platform/ui/detail/registry.h"
 #include "platform/ui/form.h"
@@ -19,9 +20,10 @@ namespace ui::input {
 void activate(Form& f) {
     QWidget* win = f.window();
     if (!win->isVisible()) throw vb::Error(5, QStringLiteral("%1 is not shown").arg(f.Name()));
-    if (QApplication::activeWindow() != win) {
-        win->activateWindow();
-        if (!QTest::qWaitForWindowActive(win, 1000))
+    if (!detail::isActive(win)) {
+        detail::requestActivation(win);
+        // The widgets' view, not the platform's: that is where the keys go.
+        if (!QTest::qWaitFor([win] { return detail::isActive(win); }, 1000))
             throw vb::Error(5, QStringLiteral("%1 does not become the active window").arg(f.Name()));
     }
 }
@@ -72,7 +74,8 @@ void focus(Control& c) {
     activate(f);
     if (!c.canFocus())
         throw vb::Error(5, QStringLiteral("%1 cannot take the focus (hidden or disabled)").arg(c.Name()));
-    c.focusWidget()->setFocus(Qt::OtherFocusReason);
+    // Clicking into a user control whose part has the focus leaves it in that part.
+    if (!c.hasFocus()) c.focusWidget()->setFocus(Qt::OtherFocusReason);
     if (!c.hasFocus())
         throw vb::Error(5, QStringLiteral("the focus did not go to %1; it stays in %2").arg(c.Name(), focusedName()));
 }

@@ -61,3 +61,38 @@ TEST(UserControl, KeysGoToTheFormThenTheHostThenThePart) {
     EXPECT_EQ(f->entry->constituent("txtEntry"), f->entry->txtEntry);
     EXPECT_EQ(f->findControl("txtEntry"), nullptr);  // parts are not the form's names
 }
+
+// The operator focusing a user control by its name: it has the focus when a
+// part has it, whether the focus went there by the control's focus proxy or
+// by code.
+TEST(UserControl, FocusingItByNameCountsThePartThatTakesTheFocus) {
+    ui::TestOperator op;
+    auto f = std::make_shared<frmHost>();
+    f->entry->widget()->setFocusProxy(f->entry->txtEntry->widget());
+    bool hostHasFocus = false;
+    op.on("frmHost")
+        .focus("grdEntry")
+        .keys("ab")
+        .run([&](ui::Form&) { hostHasFocus = f->entry->hasFocus(); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(f->entry->txtEntry->Text(), "AB");
+    EXPECT_TRUE(hostHasFocus);
+    EXPECT_EQ(f->hostGotFocus, 1);
+}
+
+TEST(UserControl, FocusingItWhileAPartHasTheFocusLeavesTheFocusThere) {
+    ui::TestOperator op;
+    auto f = std::make_shared<frmHost>();
+    bool partHasFocus = false;
+    op.on("frmHost")
+        .run([&](ui::Form&) { f->entry->txtEntry->SetFocus(); })
+        .focus("grdEntry")
+        .run([&](ui::Form&) { partHasFocus = f->entry->txtEntry->hasFocus(); })
+        .keys("c")
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_TRUE(partHasFocus);
+    EXPECT_EQ(f->entry->txtEntry->Text(), "C");
+    EXPECT_FALSE(f->txtFirst->hasFocus());
+}
