@@ -1,0 +1,123 @@
+#include "entry/report/report_output.h"
+
+#include "entry/report/frm_report_viewer.h"
+#include "entry/request_context.h"
+#include "platform/report/application.h"
+#include "platform/report/paged_document.h"
+#include "platform/report/report_printer.h"
+#include "platform/report/report_recorder.h"
+#include "platform/ui/constants.h"
+#include "platform/vb/error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <limits>
+
+namespace lab {
+
+namespace {
+
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+
+// The file this code was loaded from: the server library, or the program
+// it is linked into.
+QString ownFileFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&ReportFolder), &info) != 0 && info.dli_fname && *info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QCoreApplication::applicationDirPath();
+}
+
+// Steps 1 and 4 to 6: the company text, every table to `database` with the
+// request's logon, the fields by position.
+void prepare(report::Report& r, const QString& database, const ReportParameters& params) {
+    if (params.size() > size_t(std::numeric_limits<int16_t>::max()) + 1) throw vb::Error::of(vb::err::Overflow);
+    const int upper = int(params.size()) - 1;
+    const RequestContext& c = ctx();
+
+    r.setText(c.Company);
+    for (auto& table : r.database().tables()) {
+        const QString old = table->location();
+        const qsizetype dot = old.indexOf(QLatin1Char('.'));
+        if (dot < 0)
+            throw vb::Error(vb::err::InvalidProcedureCall,
+                            QStringLiteral("Invalid procedure call or argument: the table %1 of the report %2 has the "
+                                           "location \"%3\", which names no database")
+                                .arg(table->name(), r.fileName(), old));
+        table->setLocation(database + old.mid(dot));
+        table->setLogOnInfo(c.Server, database, c.User, c.Password);
+    }
+    if (upper >= 0) {
+        int i = 0;
+        for (auto& field : r.parameterFields()) {
+            if (i > upper) break;
+            field->addCurrentValue(params[size_t(i)]);
+            ++i;
+        }
+    }
+}
+
+report::ReportPtr currentReport() {
+    report::ReportPtr r = ctx().CurrentReport;
+    if (!r) throw vb::Error(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set: no report is open"));
+    return r;
+}
+
+}  // namespace
+
+QString ReportFolder() {
+    const QString base = folderOverride().isEmpty() ? ownFileFolder() + QStringLiteral("/reports") : folderOverride();
+    return QDir::cleanPath(base);
+}
+
+void SetReportFolderForTesting(const QString& folder) { folderOverride() = folder; }
+
+void OpenReport(const QString& path, const QString& database, const ReportParameters& params) {
+    RequestContext& c = ctx();
+    c.CurrentReport.reset();
+    const report::Application app(ReportFolder());
+    report::ReportPtr r = app.openReport(path, 1);
+    c.CurrentReport = r;
+    try {
+        prepare(*r, database, params);
+    } catch (...) {
+        // A half-prepared report is of no use to anyone.
+        c.CurrentReport.reset();
+        throw;
+    }
+}
+
+void OpenSubreport(const QString& name, const QString& database, const ReportParameters& params) {
+    report::ReportPtr sub = currentReport()->openSubreport(name);
+    prepare(*sub, database, params);
+}
+
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint) {
+    report::ReportPtr r = currentReport();
+    if (directPrint) {
+        r->setDisplayProgressDialog(false);
+        const auto doc = r->render();
+        const report::PrintOutcome out = report::printDocument(*doc);
+        report::recorder::record(QStringLiteral("print"), *r, *doc, caption,
+                                 out.printer.isEmpty() ? out.pdfPath : out.printer);
+        ctx().CurrentReport.reset();
+        return;
+    }
+    auto viewer = std::make_shared<frmReportViewer>();
+    viewer->setShowGroupTree(showGroupTree);
+    viewer->Load();  // setting the caption loads the window: the report is read and laid out now
+    viewer->setCaption(caption);
+    viewer->setDirectPrint(directPrint);
+    report::ReportViewer& v = viewer->crViewer1->viewer();
+    v.zoom(report::ReportViewer::ZoomPageWidth);
+    if (v.document()) report::recorder::record(QStringLiteral("preview"), *r, *v.document(), caption);
+    viewer->Show(ui::vbModal);
+    viewer.reset();
+}
+
+}  // namespace lab

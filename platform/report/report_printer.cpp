@@ -1,0 +1,61 @@
+#include "platform/report/report_printer.h"
+
+#include "platform/report/paged_document.h"
+#include "platform/vb/error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <atomic>
+
+namespace report {
+
+namespace {
+constexpr int PrinterError = 482;
+constexpr int PathFileAccess = 75;
+std::atomic<bool> systemPrinters{true};
+}  // namespace
+
+void setSystemPrintersEnabled(bool on) { systemPrinters = on; }
+
+QString pdfFallbackFolder() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QFileInfo(docs).isDir()) return docs;
+    return QDir::homePath();
+}
+
+QString freePdfPath(const QString& folder, const QString& title) {
+    QString base = title.trimmed();
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 _-]+")), QStringLiteral("_"));
+    if (base.isEmpty()) base = QStringLiteral("Report");
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
+    const QDir dir(folder);
+    QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base, stamp));
+    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 %2 (%3).pdf").arg(base, stamp).arg(n));
+    return path;
+}
+
+PrintOutcome printDocument(const PagedDocument& doc) {
+    const QPrinterInfo info = systemPrinters ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setPageLayout(doc.pageLayout());
+        printer.setDocName(doc.title());
+        doc.paintAll(printer);
+        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+            throw vb::Error(PrinterError, QStringLiteral("The printer %1 could not print the report").arg(info.printerName()));
+        return PrintOutcome{info.printerName(), {}};
+    }
+    const QString path = freePdfPath(pdfFallbackFolder(), doc.title());
+    if (!doc.writePdf(path))
+        throw vb::Error(PathFileAccess, QStringLiteral("The report could not be written to %1").arg(path));
+    return PrintOutcome{{}, path};
+}
+
+}  // namespace report

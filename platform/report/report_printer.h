@@ -1,0 +1,30 @@
+#pragma once
+// Printing without asking the user: to the system's default printer, or,
+// where no printer is set up, to a PDF file in the user's documents folder.
+#include <QString>
+
+namespace report {
+
+class PagedDocument;
+
+struct PrintOutcome {
+    QString printer;  // the printer's name, or empty when written to a file
+    QString pdfPath;  // the PDF file written instead, or empty
+};
+
+// The folder a report goes to when no printer is set up: the documents
+// folder (XDG_DOCUMENTS_DIR, usually ~/Documents) when it exists, else HOME.
+QString pdfFallbackFolder();
+
+// Prints every page. A printer that fails fails with vb::Error 482, a PDF
+// that cannot be written with 75.
+PrintOutcome printDocument(const PagedDocument& doc);
+
+// Tests turn the system's printers off, so that a print always goes to a
+// PDF file whatever the machine has set up.
+void setSystemPrintersEnabled(bool on);
+
+// A file name in `folder` for the report titled `title` that is not taken yet.
+QString freePdfPath(const QString& folder, const QString& title);
+
+}  // namespace report

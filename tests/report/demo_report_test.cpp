@@ -1,0 +1,69 @@
+// The shipped test template over the embedded demo database: a cut-off
+// request that has been saved and signed off, previewed as a result form
+// would, its PDF read back as text.
+#include "database/lab_database.h"
+#include "entry/report/report_output.h"
+#include "entry/request_context.h"
+#include "platform/report/report_recorder.h"
+#include "platform/ui/test_operator.h"
+#include "platform/vb/error.h"
+#include "tests/support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using lab::ctx;
+
+TEST(DemoReport, PrintsTheSavedRequestFromTheDemoDatabase) {
+    const QString base = testenv::freshDir("demo-report");
+    labdb::createDatabase(base + "/data", true);
+    lab::SetReportFolderForTesting({});
+    auto& c = ctx();
+    c.Company = "RIVERSIDE GENERAL HOSPITAL";
+    c.Address1 = "123 Mabini Street, Riverside City";
+    c.Server = base + "/data";
+    c.User.clear();
+    c.Password.clear();
+    report::recorder::clear();
+    report::recorder::start(base + "/recorded");
+
+    ui::TestOperator op;
+    op.on("frmReportViewer").press("Escape");
+    lab::OpenReport(lab::ReportFolder() + "\\LabPrint_Test.RPT", "LABORATORY", {c.Address1, "360010"});
+    lab::ShowReport(false, "Laboratory Result", false);
+    report::recorder::stop();
+
+    const auto recorded = report::recorder::reports();
+    ASSERT_EQ(recorded.size(), 1);
+    // Kept beside the test programs, to be looked at.
+    QDir().mkpath(testenv::binDir() + "/test-pictures");
+    QFile::remove(testenv::binDir() + "/test-pictures/demo_report.pdf");
+    QFile::copy(recorded[0].pdfPath, testenv::binDir() + "/test-pictures/demo_report.pdf");
+    QProcess p;
+    p.start("pdftotext", {"-layout", recorded[0].pdfPath, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* part : {"RIVERSIDE GENERAL HOSPITAL", "123 Mabini Street", "DELA CRUZ, JUAN SANTOS", "360010",
+                             "ANTI-HCV", "0.42", "NON - REACTIVE", "1.00", "S-24-3610", "04/01/2024 03:30 PM",
+                             "Specimen slightly hemolyzed.", "MARK OCAMPO, RMT", "0051877"})
+        EXPECT_TRUE(pdf.contains(part)) << part << "\n" << pdf.toStdString();
+}
+
+// Every template shipped in the reports folder opens: its directives, its
+// sub-report files and its table locations are sound.
+TEST(DemoReport, EveryShippedTemplateOpens) {
+    lab::SetReportFolderForTesting({});
+    const QStringList files = QDir(lab::ReportFolder()).entryList({"*.rpt"}, QDir::Files);
+    ASSERT_TRUE(files.contains("LabPrint_Test.RPT") && files.contains("LabPrint_Ana Profile.rpt")) << files.join(", ").toStdString();
+    for (const QString& f : files) {
+        try {
+            lab::OpenReport(lab::ReportFolder() + "\\" + f, "LABORATORY", {});
+            EXPECT_TRUE(ctx().CurrentReport) << f.toStdString();
+        } catch (const vb::Error& e) {
+            ADD_FAILURE() << f.toStdString() << ": " << e.description().toStdString();
+        }
+    }
+    ctx().CurrentReport.reset();
+}
