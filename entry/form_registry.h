@@ -1,0 +1,44 @@
+#pragma once
+// Result-form classes by class name ("frmWithCutOff"). Each form library
+// registers its own class at start-up; the registration replaces the
+// placeholder the entry library installs for every class the dispatch names.
+//
+//     lab::registerFormClass("frmWithCutOff", [] { return std::make_shared<FrmWithCutOff>(); });
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <memory>
+
+namespace ui {
+class Form;
+}
+
+namespace lab {
+
+using FormFactory = std::function<std::shared_ptr<ui::Form>()>;
+
+// Registers or replaces a form class (process-wide; call from the GUI thread at start-up).
+void registerFormClass(const QString& className, FormFactory factory);
+bool isFormClassRegistered(const QString& className);
+// True while the class is still the "not built yet" placeholder.
+bool isPlaceholderFormClass(const QString& className);
+QStringList registeredFormClasses();
+
+// A new instance; an unknown class fails with 429 naming it.
+std::shared_ptr<ui::Form> createFormClass(const QString& className);
+
+// Registers a class when its object file is loaded: the server library links
+// every form library whole, so a form needs no call from the server's
+// registration. Tests that link a form library statically still call the
+// library's own register function.
+//
+//     static const lab::FormClassRegistration registration(
+//         "frmCS", [] { return std::make_shared<frmCS>(); });
+struct FormClassRegistration {
+    FormClassRegistration(const char* className, FormFactory factory) {
+        registerFormClass(QString::fromLatin1(className), std::move(factory));
+    }
+};
+
+}  // namespace lab

@@ -1,0 +1,37 @@
+#include "entry/result_form_base.h"
+
+#include "entry/request_context.h"
+
+namespace lab {
+
+ResultForm::ResultForm(const QString& formName, int unloadDuties)
+    : ui::Form(formName), unloadDuties_(unloadDuties) {
+    addMethod(QStringLiteral("Fill_Results"), [this](com::Args& args) {
+        requireArgs(args, 0, 0);
+        Fill_Results();
+        return vb::Variant();
+    });
+}
+
+void ResultForm::Form_Unload(int16_t& Cancel) {
+    ResultForm_Unload(Cancel);
+    if (!Cancel) runUnloadDuties();
+}
+
+void ResultForm::runUnloadDuties() {
+    auto& c = ctx();
+    if (unloadDuties_ & ResetAutoClose) {
+        c.AutoClose = 0;
+        c.SavePressed = 0;
+    }
+    if (unloadDuties_ & ReleaseConnectionSettings) c.ConnectionSettings.reset();
+}
+
+void openResultForm(ui::Form& form, int top, int left) {
+    form.setTop(top);
+    form.setLeft(left);
+    form.call(QStringLiteral("Fill_Results"));
+    form.Show(ui::vbModal, nullptr);
+}
+
+}  // namespace lab
