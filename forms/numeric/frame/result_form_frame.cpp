@@ -1,0 +1,153 @@
+#include "forms/numeric/frame/result_form_frame.h"
+
+#include "entry/loaders.h"
+#include "entry/request_context.h"
+#include "entry/shared_services.h"
+#include "forms/numeric/frame/sign_off.h"
+#include "platform/ui/boundary.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/control.h"
+#include "platform/ui/frame.h"
+
+#include <exception>
+
+namespace lab {
+
+namespace {
+
+constexpr int16_t kApostrophe = 39;
+constexpr int16_t kBackTick = 96;
+
+bool hasSavedHeader(const RequestContext& c) {
+    return !c.SampleSubmitted.isZero() || !c.LRATime.isZero() || !c.DateFinished.isZero() ||
+           !c.AccessionNum.isEmpty();
+}
+
+}  // namespace
+
+ResultFormFrame::ResultFormFrame(const QString& formName, FrameOptions options, int unloadDuties)
+    : ResultForm(formName, unloadDuties), options_(std::move(options)) {
+    setBorderStyle(ui::vbBSNone);
+    setKeyPreview(options_.apostropheGuard);
+    addMethod(QStringLiteral("Save_Entries"), [this](com::Args& args) {
+        requireArgs(args, 0, 0);
+        return vb::Variant(Save_Entries());
+    });
+    addMethod(QStringLiteral("Print_Result"), [this](com::Args& args) {
+        requireArgs(args, 0, 0);
+        Print_Result();
+        return vb::Variant();
+    });
+}
+
+ResultFormFrame::~ResultFormFrame() = default;
+
+int ResultFormFrame::buildActionButtons(int left, int top, ui::Container* in) {
+    constexpr int kWidth = 1900;
+    constexpr int kButton = 450;
+    fraMedTech = add<ui::Frame>("fraMedTech", left, top, kWidth, 2 * kButton + 480, in);
+    fraMedTech->setCaption("For Med Tech");
+    cmdVerify = add<ui::CommandButton>("cmdVerify", 120, 300, kWidth - 240, kButton, fraMedTech);
+    cmdVerify->setCaption("&Verify && Save");
+    cmdVerify->setToolTipText("For Med Tech");
+    cmdPrint = add<ui::CommandButton>("cmdPrint", 120, 300 + kButton + 60, kWidth - 240, kButton, fraMedTech);
+    cmdPrint->setCaption("Verify, Save && &Print ");
+    cmdPrint->setToolTipText("For Med Tech");
+
+    const int below = top + fraMedTech->Height() + 120;
+    cmdSave = add<ui::CommandButton>("cmdSave", left + 120, below, kWidth - 240, kButton, in);
+    cmdSave->setCaption("&Save");
+    cmdSave->setToolTipText("For Clerk");
+    cmdExit = addArray<ui::CommandButton>("cmdExam", 1, left + 120, below + kButton + 120, kWidth - 240, kButton, in);
+    cmdExit->setCaption("E&xit");
+    wireActionButtons(cmdSave, cmdVerify, cmdPrint, cmdExit);
+    return below + 2 * kButton + 120 - top;
+}
+
+void ResultFormFrame::wireActionButtons(ui::Control* save, ui::Control* verify, ui::Control* print,
+                                        ui::Control* exit) {
+    if (save) save->Click = [this] { SaveAndSignOff(false, false); };
+    if (verify) verify->Click = [this] { SaveAndSignOff(true, false); };
+    if (print) print->Click = [this] { SaveAndSignOff(true, true); };
+    if (exit) {
+        // Leaving is always possible, also from an empty sample number (the form has no close box).
+        exit->setCausesValidation(false);
+        exit->Click = [this] { Unload(); };
+    }
+}
+
+void ResultFormFrame::Form_Load() {
+    SetMedTechFrame(*this);
+    setupResultArea();
+    if (options_.loadSavedHeader) LoadFormMakerResult();
+    const RequestContext& c = ctx();
+    const vb::DateTime clock =
+        options_.clock == NewResultClock::Server ? GetServerDate() : vb::DateTime::now();
+    // A request without a saved header shows a new result, never the zero date.
+    if ((c.EditMode || c.VerifyMode) && hasSavedHeader(c))
+        header.showSaved(clock);
+    else
+        header.showNew(clock, newResultRemarks());
+    loadReagentChoices();
+}
+
+void ResultFormFrame::Form_KeyPress(int16_t& KeyAscii) {
+    if (options_.apostropheGuard && KeyAscii == kApostrophe) KeyAscii = kBackTick;
+}
+
+bool ResultFormFrame::validateBeforeSave() { return !header.refuseEmptySampleNumber(options_.sampleNumber); }
+
+void ResultFormFrame::SaveAndSignOff(bool Verify, bool Print) {
+    // A mandatory field left empty stops the save before anything is disabled.
+    if (!validateBeforeSave()) return;
+    setMousePointer(ui::vbHourglass);
+    SetActionButtons(*this, false);
+    VerifyRequested = Verify;
+    const bool saved = runSave();
+    if (saved) {
+        // The save is committed: a failing sign-off or print is shown and the form still closes.
+        try {
+            if (options_.signOff) showSignOff();
+            if (!options_.printOnlyWhenAsked || Print) Print_Result();
+        } catch (const std::exception& e) {
+            setMousePointer(ui::vbDefault);
+            ui::showError(e);
+        }
+    }
+    setMousePointer(ui::vbDefault);
+    if (saved) {
+        Unload();
+    } else {
+        // What was typed stays; the user may correct it and save again, or exit.
+        SetActionButtons(*this, true);
+    }
+}
+
+std::vector<SaveUnit> ResultFormFrame::saveUnits() {
+    const QString request = ctx().RequestNum;
+    return {SaveUnit{request, [this, request](int saveMode) { saveStatements(request, saveMode); }}};
+}
+
+LogbookValues ResultFormFrame::logbookValues() const {
+    const RequestContext& c = ctx();
+    return LogbookValues{c.SampleSubmitted, c.LRATime, c.AccessionNum, std::nullopt};
+}
+
+bool ResultFormFrame::Save_Entries() {
+    setMousePointer(ui::vbHourglass);
+    try {
+        header.capture();
+    } catch (const std::exception& e) {
+        ShowSaveFailure(errorDescription(e), options_.save.failureMessage);
+        return false;
+    }
+    SaveSequence sequence(options_.save);
+    const bool ok = sequence.run(saveUnits(), VerifyRequested, logbookValues(),
+                                 options_.save.reagentBooking ? reagents() : nullptr);
+    if (ok) setMousePointer(ui::vbDefault);
+    return ok;
+}
+
+void ResultFormFrame::showSignOff() { ShowSignOff(ctx().RequestNum); }
+
+}  // namespace lab

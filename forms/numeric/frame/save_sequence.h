@@ -1,0 +1,96 @@
+#pragma once
+// The save sequence every result form shares: the logbook entry of each
+// request, the form's own statements, the verification and the reagent
+// booking, all in one transaction of the thread's connection.
+//
+// A save is all or nothing: any failure rolls the whole save back, shows
+// "Data was not saved! Error: [...]" (title "Save_Entries of Result Entry
+// Class", critical icon) and gives false; no transaction is left open.
+//
+// "Verify & Save" verifies: a request that was not verified before its
+// statements (because it was not in the logbook yet) is verified after them,
+// in the same transaction.
+//
+//     lab::SaveSequence save(rules);
+//     bool ok = save.run({{ctx().RequestNum, [&](int saveMode) { runMyStatement(saveMode); }}},
+//                        verifyRequested, logbookValues, &reagentPanel);
+#include "platform/vb/variant.h"
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lab {
+
+// The reagent choice of a form's reagent panel, as the booking reads it.
+class ReagentSelection {
+public:
+    virtual ~ReagentSelection() = default;
+    virtual QString comboText() const = 0;          // the text of cboReagent
+    virtual QString chosenReagentCode() const = 0;  // ChosenReagentCode
+    virtual int rowCount() const = 0;               // grdReagent's rows, the header row included
+    virtual QString cellText(int row, int col) const = 0;
+};
+
+// The values of a new logbook row besides the request number.
+struct LogbookValues {
+    vb::DateTime submitted;
+    vb::DateTime second;     // the LRA logbook time, on some forms the finished time
+    QString sampleNumber;    // as typed
+    std::optional<vb::Variant> seventh;  // only forms that send one
+};
+
+// Writes the logbook row of a request that has none (SorvaneDLL_SaveToLogbook).
+// The SaveMode: 0 when it wrote the row now, 1 when the request was logged before.
+int EnsureLogbookEntry(const QString& requestNum, const LogbookValues& values);
+// Marks a logged request verified (LAB_Save_VerifyResults); true when it was
+// in the logbook, false (nothing done) otherwise.
+bool VerifyIfLogged(const QString& requestNum);
+// Books the reagent items of the panel on the stock card once per request:
+// nothing when the combo box or the examination's reagent is empty, or when
+// Lab_CheckReagents finds an earlier booking. True when it booked.
+bool PostReagentConsumption(const ReagentSelection& reagents);
+
+// How a failed save says so: "Data was not saved! Error: [...]" titled
+// "Save_Entries of Result Entry Class" (critical icon), or, on the few forms
+// that say so, "ERROR: " and the description without a title.
+enum class SaveFailureMessage { DataNotSaved, ErrorPrefix };
+void ShowSaveFailure(const QString& description, SaveFailureMessage style = SaveFailureMessage::DataNotSaved);
+// An error's own description (a vb::Error's, or the exception's text).
+QString errorDescription(const std::exception& e);
+
+struct SaveUnit {
+    QString requestNum;                     // the request this unit saves
+    std::function<void(int saveMode)> statements;  // the form's own statements
+};
+
+struct SaveRules {
+    // With RequestContext.VerifyMode the request is verified before its
+    // statements when it is logged already.
+    bool verifyBeforeInVerifyMode = true;
+    // Forms without a reagent panel book nothing.
+    bool reagentBooking = true;
+    // Where the reagent booking runs: after every unit (the cut-off form) or
+    // once after all of them.
+    bool bookAfterEveryUnit = true;
+    SaveFailureMessage failureMessage = SaveFailureMessage::DataNotSaved;
+};
+
+class SaveSequence {
+public:
+    explicit SaveSequence(SaveRules rules = {}) : rules_(rules) {}
+
+    // Runs the units in order in one transaction and commits; on any failure
+    // rolls back, shows the failure message and returns false.
+    bool run(const std::vector<SaveUnit>& units, bool verifyRequested, const LogbookValues& logbook,
+             const ReagentSelection* reagents);
+
+private:
+    void runUnits(const std::vector<SaveUnit>& units, bool verifyRequested, const LogbookValues& logbook,
+                  const ReagentSelection* reagents);
+    SaveRules rules_;
+};
+
+}  // namespace lab
