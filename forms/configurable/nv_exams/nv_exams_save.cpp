@@ -1,0 +1,107 @@
+// The two save steps of the multi-examination form: Build_Statements reads
+// the header and the exam rows and prepares the calls; Execute_Statements
+// runs them, with the logbook entry and verification of each row's request,
+// in one transaction.
+#include "dialogs/dialog_queries.h"
+#include "entry/request_context.h"
+#include "forms/configurable/exam_entry/ornquil.h"
+#include "forms/configurable/nv_exams/frm_nv_exams.h"
+#include "platform/controls/progress_bar.h"
+#include "platform/controls/rich_text_box.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_box.h"
+
+#include <exception>
+
+namespace lab {
+
+namespace {
+
+exams::CapturedHeader capturedHeader() {
+    const RequestContext& c = ctx();
+    return {c.AccessionNum, c.SampleSubmitted, c.LRATime, c.DateFinished, c.Remarks, c.ResultMethod};
+}
+
+}  // namespace
+
+bool frmNVExams::Build_Statements() {
+    const int count = LastRowIndex + 1;
+    SaveStatements.assign(size_t(std::max(count, 0)), std::nullopt);
+    RowValues.assign(size_t(std::max(count, 0)), exams::ExamRowValues{});
+    summaryCalls_.clear();
+    try {
+        header.capture();
+        RequestContext& c = ctx();
+        c.ResultMethod = header.txtMethod->Text();
+        if (count <= 0) throw vb::Error(vb::err::InvalidProcedureCall, QStringLiteral("The request has no examination to save."));
+
+        const bool profile = c.FormType == QLatin1String("P");
+        FormatCode = exams::formatCodeOf(c.FormType, c.ValueType);
+        // The stored summary is replaced by this save (a profile of format 6 keeps it).
+        const bool shortCodes = FormatCode == QLatin1String("2") || FormatCode == QLatin1String("3");
+        if (!profile || shortCodes)
+            summaryCalls_.push_back({QStringLiteral("Lab_DeleteDump_ResultSummary"), {c.RequestNum}});
+        const exams::CapturedHeader h = capturedHeader();
+        for (int k = 0; k < count; ++k) prepareRow(k, h);
+        return true;
+    } catch (const std::exception& e) {
+        ShowSaveFailure(errorDescription(e), SaveFailureMessage::ErrorPrefix);
+        return false;
+    }
+}
+
+void frmNVExams::prepareRow(int k, const exams::CapturedHeader& h) {
+    const RequestContext& c = ctx();
+    const int r = k + 1;
+    const bool profile = c.FormType == QLatin1String("P");
+    exams::ExamRowValues& row = RowValues[size_t(k)];
+    row.RowRequestNum = ExamEntry->Rows() > 2 && !profile ? ExamEntry->GetCell(r, ExamEntry->Cols() - 1) : c.RequestNum;
+    if (FormatCode == QLatin1String("2") || FormatCode == QLatin1String("3")) {
+        row.ExamCode = ExamEntry->GetCell(r, 0);
+        row.ResultEntry = ExamEntry->GetCell(r, 2);
+        row.RowRemarks = h.remarks;
+        SaveStatements[size_t(k)] =
+            exams::shortResultStatement(row, h, profile ? QString::number(k) : QString());
+        summaryCalls_.push_back({QStringLiteral("Lab_SaveDump_ResultSummary"),
+                                 {c.RequestNum, exams::rowSummary(row.ResultEntry, row.RowRemarks)}});
+    } else if (FormatCode == QLatin1String("9")) {
+        row.LowLimit = exams::cellNumber(ExamEntry->GetCell(r, 5));
+        row.HighLimit = exams::cellNumber(ExamEntry->GetCell(r, 6));
+        row.Column7Text = ExamEntry->GetCell(r, 7);
+        row.ResultNumber = exams::cellNumber(ExamEntry->GetCell(r, 2));
+        row.RowRemarks = h.remarks;
+        row.ExamCode = ExamEntry->GetCell(r, 0);
+        SaveStatements[size_t(k)] = exams::numericResultStatement(row, h);
+    }
+    // Formats "6" and "H" prepare no statement: their rows store nothing.
+}
+
+bool frmNVExams::Execute_Statements() {
+    const RequestContext& c = ctx();
+    const bool profile = c.FormType == QLatin1String("P");
+    lblProgress->setVisible(true);
+    pbarSave->setVisible(true);
+    pbarSave->setMin(0);
+    pbarSave->setMax(LastRowIndex + 1);
+    pbarSave->setValue(0);
+
+    std::vector<SaveUnit> units;
+    for (int k = 0; k <= LastRowIndex; ++k) {
+        const QString request = profile ? c.RequestNum : RowValues[size_t(k)].RowRequestNum;
+        units.push_back(SaveUnit{request, [this, k](int) {
+                                     // The summary goes with the first row, inside the transaction.
+                                     if (k == 0)
+                                         for (const exams::Statement& s : summaryCalls_)
+                                             executeProcedure(s.procedure, s.values);
+                                     lblProgress->setCaption(QStringLiteral("Saving ") + ExamEntry->GetCell(k + 1, 1) +
+                                                             QStringLiteral("..."));
+                                     if (const auto& statement = SaveStatements[size_t(k)])
+                                         executeProcedure(statement->procedure, statement->values);
+                                     pbarSave->setValue(pbarSave->Value() + 1);
+                                 }});
+    }
+    SaveSequence sequence(frameOptions().save);
+    return sequence.run(units, VerifyRequested, logbookValues(), nullptr);
+}
+
+}  // namespace lab
