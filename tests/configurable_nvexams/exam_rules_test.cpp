@@ -102,6 +102,12 @@ TEST(ExamStatements, ShortAndNumericRowsFillTheirPositions) {
     EXPECT_EQ(at(n, 5), "0");
     EXPECT_EQ(at(n, 6), "");  // the result text stays empty for a numeric panel
     EXPECT_EQ(at(n, 19), "");
+
+    // A typed "<0.5" is no number: stored as 0 with the text kept, not lost.
+    row.ResultEntry = "<0.5";
+    const exams::Statement below = exams::numericResultStatement(row, header());
+    EXPECT_EQ(at(below, 5), "0");
+    EXPECT_EQ(at(below, 6), "<0.5");
 }
 
 TEST(ExamStatements, TextRowsCarryLineIndexAndGrid) {

@@ -56,6 +56,10 @@ Statement numericResultStatement(const ExamRowValues& row, const CapturedHeader&
     v[2] = plainNumber(row.HighLimit);
     v[3] = row.Column7Text;
     v[4] = plainNumber(row.ResultNumber);
+    // A result such as "<0.5" is no number: keep what was typed beside the 0,
+    // the reload shows the text first.
+    const QString typed = vb::Trim(row.ResultEntry);
+    if (!typed.isEmpty() && !vb::IsNumeric(vb::Variant(typed))) v[5] = typed;
     v[13] = row.RowRemarks;
     v[19] = row.ExamCode;
     return {kSaveProcedure, v};

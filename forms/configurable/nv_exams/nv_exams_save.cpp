@@ -69,6 +69,7 @@ void frmNVExams::prepareRow(int k, const exams::CapturedHeader& h) {
         row.HighLimit = exams::cellNumber(ExamEntry->GetCell(r, 6));
         row.Column7Text = ExamEntry->GetCell(r, 7);
         row.ResultNumber = exams::cellNumber(ExamEntry->GetCell(r, 2));
+        row.ResultEntry = ExamEntry->GetCell(r, 2);
         row.RowRemarks = h.remarks;
         row.ExamCode = ExamEntry->GetCell(r, 0);
         SaveStatements[size_t(k)] = exams::numericResultStatement(row, h);
