@@ -1,31 +1,23 @@
 #pragma once
-// A fresh copy of the demo database for every test and the entry object the
-// host creates: a test opens a request as the laboratory module does.
-#include <gtest/gtest.h>
-
-#include <QString>
-#include <vector>
-
-#include "platform/vb/variant.h"
+// The scenario fixture with the layout-text form registered.
+#include "tests/support/form_scenario.h"
 
 namespace my_format_test {
 
-class MyFormatFormTest : public ::testing::Test {
+class MyFormatFormTest : public formtest::FormScenarioTest {
 protected:
     static void SetUpTestSuite();
-    void SetUp() override;
+    QString area() const override { return QStringLiteral("configurable_my_format"); }
 
-    // Show_ResultEntry for the request; returns when the form has closed.
-    void openRequest(const QString& requestNum);
-    // A statement on the test database (its own connection).
-    void execute(const QString& statement, const std::vector<vb::Variant>& args = {}) const;
-    // The first column of the first row as text ("" without a row).
-    QString scalar(const QString& statement, const std::vector<vb::Variant>& args = {}) const;
-
-    QString folder_;
+    // The form applies no clerk restriction: open it as a clerk.
+    void openRequest(const QString& requestNum) {
+        formtest::Modes clerk;
+        clerk.clerk = true;
+        FormScenarioTest::openRequest(requestNum, clerk);
+    }
 };
 
 // Where the pictures of the built screens go.
-QString pictureFolder();
+inline QString pictureFolder() { return formtest::outputFolder(QStringLiteral("configurable_my_format")); }
 
 }  // namespace my_format_test
