@@ -1,1 +1,1 @@
-set(BENCH_DEPS entry searchserver platform_controls platform_settings Qt6::Widgets)
+set(BENCH_DEPS forms_numeric searchserver entry platform_controls platform_settings Qt6::Widgets)

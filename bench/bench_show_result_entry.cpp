@@ -1,6 +1,8 @@
-// Show_ResultEntry up to the form shown (offscreen; the operator closes it at
-// once), on the demo database and on one with 100,000 generated requests:
-// opening a request must not grow with the size of the database.
+// Show_ResultEntry with the real cut-off form, on the
+// demo database and on one with 100,000 more generated requests: opening a
+// request (up to the form shown; the operator closes it at once), and a whole
+// save (sample number and result typed, Save, the sign-off dialog, the
+// report rendered into the preview). Neither may grow with the database.
 #include "bench/support/bench_database.h"
 #include "entry/dispatch_table.h"
 #include "entry/loaders.h"
@@ -9,6 +11,7 @@
 #include "platform/com/registry.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/operator.h"
+#include "forms/numeric/cutoff/frm_with_cutoff.h"
 #include "searchserver/search_server.h"
 
 #include <QApplication>
@@ -23,7 +26,8 @@ namespace {
 // An offscreen application with its own settings folder, made on first use.
 void ensureApplication() {
     static std::unique_ptr<QTemporaryDir> config;
-    static std::unique_ptr<QApplication> app;
+    // Never destroyed: at exit Qt's own statics are gone before ours.
+    static QApplication* app = nullptr;
     if (app) return;
     config = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sorvane-bench-config-XXXXXX"));
     qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
@@ -31,8 +35,9 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "bench_show_result_entry";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
     lab::registerEntryClasses();
+    lab::registerCutOffForm();
     pelquin::registerSearchServerClasses();
 }
 
@@ -44,15 +49,18 @@ void pointSettingsAt(const QString& folder) {
     settings::SaveSetting(app, section, QString::fromLatin1(settings::PasswordKey), QString());
 }
 
-void showRequest(benchmark::State& state, const std::function<QString()>& folder,
-                 const std::function<QString()>& request) {
+// The cut-off request of the demo data (index layout): both databases hold it.
+const QString CutOffRequest = QStringLiteral("360002");
+
+using Script = std::function<void(ui::Operator&, const QString& formClass)>;
+
+void runRequest(benchmark::State& state, const std::function<QString()>& folder, const Script& script) {
     ensureApplication();
     pointSettingsAt(folder());
-    const QString requestNum = request();
     auto entry = std::static_pointer_cast<lab::clsResultEntry>(com::createObject(QStringLiteral("Sorvane.clsResultEntry")));
 
-    // The form class this request opens, so the operator can close it.
-    if (!lab::LoadPatientInformation(requestNum)) {
+    // The form class this request opens, so the operator can drive it.
+    if (!lab::LoadPatientInformation(CutOffRequest)) {
         state.SkipWithError("request not found");
         return;
     }
@@ -65,21 +73,33 @@ void showRequest(benchmark::State& state, const std::function<QString()>& folder
     ui::Operator op;
     op.setFailureHandler([&state](const QString& m) { state.SkipWithError(m.toStdString().c_str()); });
     for (auto _ : state) {
-        op.on(choice->formClass).close();
-        entry->Show_ResultEntry(requestNum, 0);
+        script(op, choice->formClass);
+        entry->Show_ResultEntry(CutOffRequest, 0);
         op.clearRecords();
     }
     state.SetLabel(choice->formClass.toStdString());
 }
 
-void BM_ShowResultEntry_Demo(benchmark::State& state) {
-    showRequest(state, benchdb::demoFolder, [] { return QStringLiteral("100020"); });
+void openAndClose(ui::Operator& op, const QString& formClass) { op.on(formClass).close(); }
+
+void saveAndPrint(ui::Operator& op, const QString& formClass) {
+    op.on(formClass).type(QStringLiteral("txtAccNum"), QStringLiteral("S-B-1"))
+        .clickCell(QStringLiteral("grdEntry"), 1, 2)
+        .keys(QStringLiteral("0.35"))
+        .press(QStringLiteral("Enter"))
+        .click(QStringLiteral("cmdSave"));
+    op.on(QStringLiteral("frmMedTech")).close();
+    op.on(QStringLiteral("frmReportViewer")).close();
 }
-void BM_ShowResultEntry_100k(benchmark::State& state) {
-    showRequest(state, benchdb::largeFolder, benchdb::largeRequest);
-}
+
+void BM_ShowResultEntry_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, openAndClose); }
+void BM_ShowResultEntry_100k(benchmark::State& state) { runRequest(state, benchdb::largeFolder, openAndClose); }
+void BM_SaveSignOffPrint_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, saveAndPrint); }
+void BM_SaveSignOffPrint_100k(benchmark::State& state) { runRequest(state, benchdb::largeFolder, saveAndPrint); }
 
 BENCHMARK(BM_ShowResultEntry_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowResultEntry_100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSignOffPrint_Demo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSignOffPrint_100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
