@@ -1,0 +1,86 @@
+#include "forms/pathology/bethesda/frm_bethesda.h"
+
+#include "entry/form_registry.h"
+#include "entry/request_context.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/constants.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/option_button.h"
+
+namespace lab {
+
+namespace {
+
+constexpr int kChosenTop = 2700;
+constexpr int kChosenLeft = 0;
+constexpr ui::Color kHeaderBack = 0x804000;  // &HBBGGRR: dark blue
+constexpr ui::Color kWhite = 0xFFFFFF;
+
+}  // namespace
+
+QString chosenFormClass(const QString& valueType) {
+    return valueType == QLatin1String("P") ? QStringLiteral("frmPapsmear") : QStringLiteral("frmHistopath");
+}
+
+frmBethesda::frmBethesda() : ResultForm(QStringLiteral("frmBethesda")) { buildControls(); }
+
+frmBethesda::~frmBethesda() = default;
+
+void frmBethesda::buildControls() {
+    setCaption(QStringLiteral("Paps Smear Form Choices"));
+    setBorderStyle(ui::vbFixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setStartUpPosition(ui::vbStartUpScreen);
+    setClientSize(4680, 3150);
+
+    auto* fraHeader = add<ui::Frame>("fraHeader", 0, 0, 4680, 780);
+    fraHeader->setBackColor(kHeaderBack);
+    lblHeader = addArray<ui::Label>("lblHeader", 0, 240, 240, 4200, 360, fraHeader);
+    lblHeader->setCaption(QStringLiteral("Paps Smear Result Entry"));
+    lblHeader->setFontBold(true);
+    lblHeader->setFontSize(12);
+    lblHeader->setForeColor(kWhite);
+    lblHeader->setBackStyle(0);
+
+    fraChoose = add<ui::Frame>("fraChoose", 240, 900, 4200, 1260);
+    optBethesda = addArray<ui::OptionButton>("optChoice", 0, 360, 240, 3600, 375, fraChoose);
+    optBethesda->setCaption(QStringLiteral("Bethesda Form Format"));
+    optHistopath = addArray<ui::OptionButton>("optChoice", 1, 360, 720, 3600, 375, fraChoose);
+    optHistopath->setCaption(QStringLiteral("Histopath Form Format"));
+    optBethesda->setValue(true);
+
+    cmdUse = add<ui::CommandButton>("cmdUse", 1140, 2340, 2400, 555);
+    cmdUse->setCaption(QStringLiteral("&Use Form Format"));
+    cmdUse->setDefault(true);
+    cmdUse->Click = [this] { cmdUse_Click(); };
+}
+
+void frmBethesda::cmdUse_Click() {
+    const QString valueType = optBethesda->Value() ? QStringLiteral("P") : QStringLiteral("H");
+    const QString formClass = chosenFormClass(valueType);
+    // The Bethesda form comes in a later release: say so, and let the user pick the other layout.
+    if (!isFormClassRegistered(formClass) || isPlaceholderFormClass(formClass)) {
+        ui::MsgBox(QStringLiteral("The Pap smear form (Bethesda format) is not available yet. "
+                                  "Please choose the Histopath Form Format."),
+                   ui::vbOKOnly + ui::vbInformation, QStringLiteral("Paps Smear Form Choices"));
+        return;
+    }
+    ctx().ValueType = valueType;
+    {
+        std::shared_ptr<ui::Form> chosen = createFormClass(formClass);
+        openResultForm(*chosen, kChosenTop, kChosenLeft);  // returns when the user has closed it
+    }
+    Unload();
+}
+
+void registerBethesdaForm() {
+    registerFormClass(QStringLiteral("frmBethesda"), [] { return std::make_shared<frmBethesda>(); });
+}
+
+static const FormClassRegistration registration(
+    "frmBethesda", []() -> std::shared_ptr<ui::Form> { return std::make_shared<frmBethesda>(); });
+
+}  // namespace lab
