@@ -95,6 +95,19 @@ void ReagentPanel::LoadReagentChoices() {
     }
 }
 
+void ReagentPanel::ShowBookedReagent() {
+    const RequestContext& c = ctx();
+    const QueryRows booked =
+        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
+    if (booked.isEmpty()) {
+        controls_.cboReagent->setText(QString());
+        return;
+    }
+    controls_.cboReagent->setText(booked.text(0, layout_.bookedColumn));
+    controls_.cboReagent->setEnabled(false);
+    LookupReagentCode();
+}
+
 void ReagentPanel::LookupReagentCode() {
     const QueryRows rows =
         runQuery(QStringLiteral("SELECT ReagentCode FROM Build_file..TbCoLabReagents WHERE Reagent = ?"),

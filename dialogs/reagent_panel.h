@@ -65,6 +65,9 @@ public:
 
     // The form's load: the booked reagent, or the reagents the examination may use.
     void LoadReagentChoices();
+    // The form's load of a saved result: the reagent booked on the request, shown
+    // and locked with its items, or the combo box emptied when none is booked.
+    void ShowBookedReagent();
     // The code of the reagent named in the combo box, then its items.
     void LookupReagentCode();
     // The items of the chosen reagent in the grid (or its item cells emptied).

@@ -3,7 +3,7 @@
 // registers its own class at start-up; the registration replaces the
 // placeholder the entry library installs for every class the dispatch names.
 //
-//     lab::registerFormClass("frmWithCutOff", [] { return std::make_shared<FrmWithCutOff>(); });
+//     lab::registerFormClass("frmWithCutOff", lab::formFactory<FrmWithCutOff>());
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +17,12 @@ class Form;
 namespace lab {
 
 using FormFactory = std::function<std::shared_ptr<ui::Form>()>;
+
+// The factory of a form class: a new F for every call.
+template <class F>
+FormFactory formFactory() {
+    return []() -> std::shared_ptr<ui::Form> { return std::make_shared<F>(); };
+}
 
 // Registers or replaces a form class (process-wide; call from the GUI thread at start-up).
 void registerFormClass(const QString& className, FormFactory factory);
@@ -33,8 +39,7 @@ std::shared_ptr<ui::Form> createFormClass(const QString& className);
 // registration. Tests that link a form library statically still call the
 // library's own register function.
 //
-//     static const lab::FormClassRegistration registration(
-//         "frmCS", [] { return std::make_shared<frmCS>(); });
+//     static const lab::FormClassRegistration registration("frmCS", lab::formFactory<frmCS>());
 struct FormClassRegistration {
     FormClassRegistration(const char* className, FormFactory factory) {
         registerFormClass(QString::fromLatin1(className), std::move(factory));

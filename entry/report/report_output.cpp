@@ -120,4 +120,11 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint) {
     viewer.reset();
 }
 
+void PrintRequestReport(const QString& templateFile, const QString& caption) {
+    const RequestContext& c = ctx();
+    OpenReport(ReportFolder() + QStringLiteral("\\") + templateFile, QStringLiteral("LABORATORY"),
+               {c.Address1, c.RequestNum});
+    ShowReport(false, caption, false);
+}
+
 }  // namespace lab

@@ -6,6 +6,7 @@
 //     lab::OpenReport(lab::ReportFolder() + "\\LabPrint_Widal.RPT", "LABORATORY",
 //                     {lab::ctx().Address1, lab::ctx().RequestNum});
 //     lab::ShowReport(false, "Laboratory Result", false);  // returns when the preview closes
+//     lab::PrintRequestReport("LabPrint_Widal.RPT", "Laboratory Result");  // the same two calls
 #include "platform/vb/variant.h"
 
 #include <QString>
@@ -35,5 +36,9 @@ void OpenSubreport(const QString& name, const QString& database, const ReportPar
 // directPrint, prints it without asking and releases it). 91 without a
 // current report.
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint);
+
+// The forms' usual print: `templateFile` in the reports folder opened on
+// LABORATORY with the address line and the request number, then previewed.
+void PrintRequestReport(const QString& templateFile, const QString& caption);
 
 }  // namespace lab

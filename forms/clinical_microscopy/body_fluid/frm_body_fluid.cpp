@@ -170,18 +170,16 @@ void frmBodyFluid::saveStatements(const QString& requestNum, int saveMode) {
 
 void frmBodyFluid::Print_Result() {
     setMousePointer(ui::vbHourglass);
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_BodyFluid.RPT"), QStringLiteral("LABORATORY"),
-               {ctx().Address1, ctx().RequestNum});
-    ShowReport(false, QString(), false);
+    PrintRequestReport(QStringLiteral("LabPrint_BodyFluid.RPT"), QString());
     setMousePointer(ui::vbDefault);
 }
 
 void registerBodyFluidForm() {
-    registerFormClass(QStringLiteral("frmBodyFluid"), [] { return std::make_shared<frmBodyFluid>(); });
+    registerFormClass(QStringLiteral("frmBodyFluid"), formFactory<frmBodyFluid>());
 }
 
 namespace {
-const FormClassRegistration registration("frmBodyFluid", [] { return std::make_shared<frmBodyFluid>(); });
+const FormClassRegistration registration("frmBodyFluid", formFactory<frmBodyFluid>());
 }  // namespace
 
 }  // namespace lab

@@ -206,26 +206,12 @@ void frmFecalysis::Fill_Results() {
         const vb::DateTime lra = dateOr(saved.value(0, QStringLiteral("lratime")), now);
         header.dtLRADate->setValue(HeaderDateTime::dateText(lra));
         header.dtLRATime->setValue(HeaderDateTime::shortTimeText(lra));
-        fillReagentFromBooking();
+        reagentPanel->ShowBookedReagent();
     }
     if (header.txtAccNum->Text().isEmpty()) {
         header.txtAccNum->setText(fecalysis::accessionPrefix(vb::DateTime::today()));
         header.txtAccNum->setSelStart(header.txtAccNum->Text().size());
     }
-}
-
-void frmFecalysis::fillReagentFromBooking() {
-    const RequestContext& c = ctx();
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-        return;
-    }
-    combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-    combo->setEnabled(false);
-    reagentPanel->LookupReagentCode();
 }
 
 void frmFecalysis::saveStatements(const QString& requestNum, int saveMode) {
@@ -254,11 +240,11 @@ void frmFecalysis::Print_Result() {
 }
 
 void registerFecalysisForm() {
-    registerFormClass(QStringLiteral("frmFecalysis"), [] { return std::make_shared<frmFecalysis>(); });
+    registerFormClass(QStringLiteral("frmFecalysis"), formFactory<frmFecalysis>());
 }
 
 namespace {
-const FormClassRegistration registration("frmFecalysis", [] { return std::make_shared<frmFecalysis>(); });
+const FormClassRegistration registration("frmFecalysis", formFactory<frmFecalysis>());
 }  // namespace
 
 }  // namespace lab

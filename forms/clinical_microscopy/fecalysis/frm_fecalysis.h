@@ -53,7 +53,6 @@ private:
     void setFocusOrder();
     void InitDatesAndFixedLists();
     void txtAccNum_Validate(bool& Cancel);
-    void fillReagentFromBooking();
 
     PanelReagentSelection reagentSelection_;
 };

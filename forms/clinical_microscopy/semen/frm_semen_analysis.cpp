@@ -222,21 +222,7 @@ void frmSemenAnalysis::showSavedResult(const QueryRows& rows) {
     const vb::DateTime finished =
         kept.isEmpty() ? clock : savedDateTime(kept.value(0, QStringLiteral("DateFinished")), clock);
     showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
-    showBookedReagent();
-}
-
-void frmSemenAnalysis::showBookedReagent() {
-    const RequestContext& c = ctx();
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-        return;
-    }
-    combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-    combo->setEnabled(false);
-    reagentPanel->LookupReagentCode();
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmSemenAnalysis::saveStatements(const QString& requestNum, int saveMode) {
@@ -251,18 +237,13 @@ void frmSemenAnalysis::saveStatements(const QString& requestNum, int saveMode) {
 }
 
 void frmSemenAnalysis::Print_Result() {
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_SemenAnalysis.RPT"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QString(), false);
+    PrintRequestReport(QStringLiteral("LabPrint_SemenAnalysis.RPT"), QString());
 }
 
 void registerSemenAnalysisForm() {
-    registerFormClass(QStringLiteral("frmSemenAnalysis"), [] { return std::make_shared<frmSemenAnalysis>(); });
+    registerFormClass(QStringLiteral("frmSemenAnalysis"), formFactory<frmSemenAnalysis>());
 }
 
-static const FormClassRegistration registration("frmSemenAnalysis", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmSemenAnalysis>();
-});
+static const FormClassRegistration registration("frmSemenAnalysis", formFactory<frmSemenAnalysis>());
 
 }  // namespace lab

@@ -50,7 +50,6 @@ private:
     void setTabOrder();
     void showClock(vb::DateTime clock);
     void showSavedResult(const QueryRows& rows);
-    void showBookedReagent();
 
     PanelReagentSelection reagentSelection_;
 };

@@ -140,18 +140,16 @@ void frmStone::saveStatements(const QString& requestNum, int saveMode) {
 
 void frmStone::Print_Result() {
     setMousePointer(ui::vbHourglass);
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_StoneAnalysis.RPT"), QStringLiteral("LABORATORY"),
-               {ctx().Address1, ctx().RequestNum});
-    ShowReport(false, QString(), false);
+    PrintRequestReport(QStringLiteral("LabPrint_StoneAnalysis.RPT"), QString());
     setMousePointer(ui::vbDefault);
 }
 
 void registerStoneForm() {
-    registerFormClass(QStringLiteral("frmStone"), [] { return std::make_shared<frmStone>(); });
+    registerFormClass(QStringLiteral("frmStone"), formFactory<frmStone>());
 }
 
 namespace {
-const FormClassRegistration registration("frmStone", [] { return std::make_shared<frmStone>(); });
+const FormClassRegistration registration("frmStone", formFactory<frmStone>());
 }  // namespace
 
 }  // namespace lab

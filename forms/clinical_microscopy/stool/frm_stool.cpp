@@ -167,11 +167,11 @@ void frmStool::Print_Result() {
 }
 
 void registerStoolForm() {
-    registerFormClass(QStringLiteral("frmStool"), [] { return std::make_shared<frmStool>(); });
+    registerFormClass(QStringLiteral("frmStool"), formFactory<frmStool>());
 }
 
 namespace {
-const FormClassRegistration registration("frmStool", [] { return std::make_shared<frmStool>(); });
+const FormClassRegistration registration("frmStool", formFactory<frmStool>());
 }  // namespace
 
 }  // namespace lab

@@ -199,16 +199,7 @@ void frmUrinalysis::Fill_Results() {
     showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
     header.txtMethod->setText(c.ResultMethod);
 
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-    } else {
-        combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-        combo->setEnabled(false);
-        reagentPanel->LookupReagentCode();
-    }
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmUrinalysis::saveStatements(const QString& requestNum, int /*saveMode: no mode digit*/) {
@@ -225,18 +216,16 @@ void frmUrinalysis::saveStatements(const QString& requestNum, int /*saveMode: no
 
 void frmUrinalysis::Print_Result() {
     setMousePointer(ui::vbHourglass);
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_Urinalysis.RPT"), QStringLiteral("LABORATORY"),
-               {ctx().Address1, ctx().RequestNum});
-    ShowReport(false, QString(), false);
+    PrintRequestReport(QStringLiteral("LabPrint_Urinalysis.RPT"), QString());
     setMousePointer(ui::vbDefault);
 }
 
 void registerUrinalysisForm() {
-    registerFormClass(QStringLiteral("frmUrinalysis"), [] { return std::make_shared<frmUrinalysis>(); });
+    registerFormClass(QStringLiteral("frmUrinalysis"), formFactory<frmUrinalysis>());
 }
 
 namespace {
-const FormClassRegistration registration("frmUrinalysis", [] { return std::make_shared<frmUrinalysis>(); });
+const FormClassRegistration registration("frmUrinalysis", formFactory<frmUrinalysis>());
 }  // namespace
 
 }  // namespace lab

@@ -191,10 +191,9 @@ void frmABG::Print_Result() {
 }
 
 void registerABGForm() {
-    registerFormClass(QStringLiteral("frmABG"), [] { return std::make_shared<frmABG>(); });
+    registerFormClass(QStringLiteral("frmABG"), formFactory<frmABG>());
 }
 
-static const FormClassRegistration registration("frmABG",
-                                                []() -> std::shared_ptr<ui::Form> { return std::make_shared<frmABG>(); });
+static const FormClassRegistration registration("frmABG", formFactory<frmABG>());
 
 }  // namespace lab

@@ -171,11 +171,9 @@ void frmANAPanel::Print_Result() {
 }
 
 void registerANAPanelForm() {
-    registerFormClass(QStringLiteral("frmANAPanel"), [] { return std::make_shared<frmANAPanel>(); });
+    registerFormClass(QStringLiteral("frmANAPanel"), formFactory<frmANAPanel>());
 }
 
-static const FormClassRegistration registration("frmANAPanel", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmANAPanel>();
-});
+static const FormClassRegistration registration("frmANAPanel", formFactory<frmANAPanel>());
 
 }  // namespace lab

@@ -271,7 +271,7 @@ void frmAPAS::showSavedResult(const QueryRows& rows) {
     header.txtMethod->setText(c.Method);
     coag::showPairShort({header.dtFinishedDate, header.dtFinishedTime},
                         c.DateFinished.isZero() ? clock : c.DateFinished);
-    coag::showBookedReagent(*reagentPanel);
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmAPAS::saveStatements(const QString& requestNum, int saveMode) {
@@ -286,19 +286,14 @@ void frmAPAS::saveStatements(const QString& requestNum, int saveMode) {
 
 void frmAPAS::Print_Result() {
     setMousePointer(ui::vbHourglass);
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_APAS.RPT"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QString(), false);
+    PrintRequestReport(QStringLiteral("LabPrint_APAS.RPT"), QString());
     setMousePointer(ui::vbDefault);
 }
 
 void registerApasForm() {
-    registerFormClass(QStringLiteral("frmAPAS"), [] { return std::make_shared<frmAPAS>(); });
+    registerFormClass(QStringLiteral("frmAPAS"), formFactory<frmAPAS>());
 }
 
-static const FormClassRegistration registration("frmAPAS", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmAPAS>();
-});
+static const FormClassRegistration registration("frmAPAS", formFactory<frmAPAS>());
 
 }  // namespace lab

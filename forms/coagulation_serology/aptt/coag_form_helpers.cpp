@@ -29,18 +29,4 @@ vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback) {
     return vb::CDate(v);
 }
 
-void showBookedReagent(ReagentPanel& panel) {
-    const RequestContext& c = ctx();
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = panel.controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-        return;
-    }
-    combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-    combo->setEnabled(false);
-    panel.LookupReagentCode();
-}
-
 }  // namespace lab::coag

@@ -31,9 +31,5 @@ vb::DateTime serverToday();
 // A saved date-time column; an absent or unreadable one gives `fallback`.
 vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback);
 
-// A reopened request: the reagent booked for it shows in the combo box,
-// disabled, with its items in the grid; none booked empties the combo text.
-void showBookedReagent(ReagentPanel& panel);
-
 }  // namespace coag
 }  // namespace lab

@@ -223,7 +223,7 @@ void frmAPTT::showSavedResult(const QueryRows& rows) {
     txtResult[0]->setText(c.Method);
     coag::showPairShort({header.dtFinishedDate, header.dtFinishedTime},
                         c.DateFinished.isZero() ? clock : c.DateFinished);
-    coag::showBookedReagent(*reagentPanel);
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmAPTT::saveStatements(const QString& requestNum, int saveMode) {
@@ -240,18 +240,13 @@ void frmAPTT::saveStatements(const QString& requestNum, int saveMode) {
 }
 
 void frmAPTT::Print_Result() {
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_APTT.RPT"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QStringLiteral("APTT Result"), false);
+    PrintRequestReport(QStringLiteral("LabPrint_APTT.RPT"), QStringLiteral("APTT Result"));
 }
 
 void registerApttForm() {
-    registerFormClass(QStringLiteral("frmAPTT"), [] { return std::make_shared<frmAPTT>(); });
+    registerFormClass(QStringLiteral("frmAPTT"), formFactory<frmAPTT>());
 }
 
-static const FormClassRegistration registration("frmAPTT", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmAPTT>();
-});
+static const FormClassRegistration registration("frmAPTT", formFactory<frmAPTT>());
 
 }  // namespace lab

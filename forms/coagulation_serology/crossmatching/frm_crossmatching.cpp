@@ -331,21 +331,7 @@ void frmCrossmatching::showSavedResult(const QueryRows& rows) {
                                                                       chkAlbumin, chkGlobulin})
             ctl->setEnabled(false);
     }
-    showBookedReagent();
-}
-
-void frmCrossmatching::showBookedReagent() {
-    const RequestContext& c = ctx();
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-        return;
-    }
-    combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-    combo->setEnabled(false);
-    reagentPanel->LookupReagentCode();
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmCrossmatching::saveStatements(const QString& requestNum, int saveMode) {
@@ -379,19 +365,13 @@ void frmCrossmatching::saveStatements(const QString& requestNum, int saveMode) {
 }
 
 void frmCrossmatching::Print_Result() {
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_Crossmatch.RPT"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QStringLiteral("Crossmatching Result"), false);
+    PrintRequestReport(QStringLiteral("LabPrint_Crossmatch.RPT"), QStringLiteral("Crossmatching Result"));
 }
 
 void registerCrossmatchingForm() {
-    registerFormClass(QStringLiteral("frmCrossmatching"), [] { return std::make_shared<frmCrossmatching>(); });
+    registerFormClass(QStringLiteral("frmCrossmatching"), formFactory<frmCrossmatching>());
 }
 
-static const FormClassRegistration registration("frmCrossmatching",
-                                                []() -> std::shared_ptr<ui::Form> {
-                                                    return std::make_shared<frmCrossmatching>();
-                                                });
+static const FormClassRegistration registration("frmCrossmatching", formFactory<frmCrossmatching>());
 
 }  // namespace lab

@@ -73,7 +73,6 @@ private:
     void composeBloodType();
     void showNewResult();
     void showSavedResult(const QueryRows& rows);
-    void showBookedReagent();
 
     bool typingOnly_ = false;
     PanelReagentSelection reagentSelection_;

@@ -173,11 +173,9 @@ void frmNormalRange::Print_Result() {
 }
 
 void registerNormalRangeForm() {
-    registerFormClass(QStringLiteral("frmNormalRange"), [] { return std::make_shared<frmNormalRange>(); });
+    registerFormClass(QStringLiteral("frmNormalRange"), formFactory<frmNormalRange>());
 }
 
-static const FormClassRegistration registration("frmNormalRange", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmNormalRange>();
-});
+static const FormClassRegistration registration("frmNormalRange", formFactory<frmNormalRange>());
 
 }  // namespace lab

@@ -225,7 +225,7 @@ void frmtyphidot::showSavedResult(const QueryRows& rows) {
     header.txtMethod->setText(c.Method);
     coag::showPairShort({header.dtFinishedDate, header.dtFinishedTime},
                         c.DateFinished.isZero() ? clock : c.DateFinished);
-    coag::showBookedReagent(*reagentPanel);
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmtyphidot::saveStatements(const QString& requestNum, int saveMode) {
@@ -239,18 +239,13 @@ void frmtyphidot::saveStatements(const QString& requestNum, int saveMode) {
 }
 
 void frmtyphidot::Print_Result() {
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_Typhidot.RPT"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QStringLiteral("typhidot Result"), false);
+    PrintRequestReport(QStringLiteral("LabPrint_Typhidot.RPT"), QStringLiteral("typhidot Result"));
 }
 
 void registerTyphidotForm() {
-    registerFormClass(QStringLiteral("frmtyphidot"), [] { return std::make_shared<frmtyphidot>(); });
+    registerFormClass(QStringLiteral("frmtyphidot"), formFactory<frmtyphidot>());
 }
 
-static const FormClassRegistration registration("frmtyphidot", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmtyphidot>();
-});
+static const FormClassRegistration registration("frmtyphidot", formFactory<frmtyphidot>());
 
 }  // namespace lab

@@ -116,11 +116,11 @@ QString readLayoutText(const QString& examCode) {
 }
 
 void registerMyFormatForm() {
-    registerFormClass(QStringLiteral("frmMyFormat"), [] { return std::make_shared<frmMyFormat>(); });
+    registerFormClass(QStringLiteral("frmMyFormat"), formFactory<frmMyFormat>());
 }
 
 namespace {
-const FormClassRegistration registration("frmMyFormat", [] { return std::make_shared<frmMyFormat>(); });
+const FormClassRegistration registration("frmMyFormat", formFactory<frmMyFormat>());
 }  // namespace
 
 }  // namespace lab

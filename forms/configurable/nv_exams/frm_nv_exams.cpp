@@ -159,11 +159,11 @@ void frmNVExams::Print_Result() { exams::PrintExamReport(); }
 bool frmNVExams::runSave() { return Build_Statements() && Execute_Statements(); }
 
 void registerNVExamsForm() {
-    registerFormClass(QStringLiteral("frmNVExams"), [] { return std::make_shared<frmNVExams>(); });
+    registerFormClass(QStringLiteral("frmNVExams"), formFactory<frmNVExams>());
 }
 
 namespace {
-const FormClassRegistration registration("frmNVExams", [] { return std::make_shared<frmNVExams>(); });
+const FormClassRegistration registration("frmNVExams", formFactory<frmNVExams>());
 }  // namespace
 
 }  // namespace lab

@@ -165,11 +165,11 @@ bool frmSpecificFormat::Execute_Statements() {
 }
 
 void registerSpecificFormatForm() {
-    registerFormClass(QStringLiteral("frmSpecificFormat"), [] { return std::make_shared<frmSpecificFormat>(); });
+    registerFormClass(QStringLiteral("frmSpecificFormat"), formFactory<frmSpecificFormat>());
 }
 
 namespace {
-const FormClassRegistration registration("frmSpecificFormat", [] { return std::make_shared<frmSpecificFormat>(); });
+const FormClassRegistration registration("frmSpecificFormat", formFactory<frmSpecificFormat>());
 }  // namespace
 
 }  // namespace lab

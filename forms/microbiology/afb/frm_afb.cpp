@@ -191,21 +191,7 @@ void frmAfb::showSavedResult(const QueryRows& rows) {
             HeaderDateTime::dateText(savedDateTime(rows.value(0, QString::fromLatin1(dates[i])), clock)));
     header.txtMethod->setText(c.Method);
     showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
-    showBookedReagent();
-}
-
-void frmAfb::showBookedReagent() {
-    const RequestContext& c = ctx();
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-        return;
-    }
-    combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-    combo->setEnabled(false);
-    reagentPanel->LookupReagentCode();
+    reagentPanel->ShowBookedReagent();
 }
 
 std::vector<vb::Variant> frmAfb::saveValues(int saveMode) const {
@@ -251,18 +237,13 @@ void frmAfb::saveStatements(const QString& requestNum, int saveMode) {
 }
 
 void frmAfb::Print_Result() {
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\LabPrint_Afb.RPT"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QStringLiteral("AFB Result"), false);
+    PrintRequestReport(QStringLiteral("LabPrint_Afb.RPT"), QStringLiteral("AFB Result"));
 }
 
 void registerAfbForm() {
-    registerFormClass(QStringLiteral("frmAfb"), [] { return std::make_shared<frmAfb>(); });
+    registerFormClass(QStringLiteral("frmAfb"), formFactory<frmAfb>());
 }
 
-static const FormClassRegistration registration("frmAfb", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmAfb>();
-});
+static const FormClassRegistration registration("frmAfb", formFactory<frmAfb>());
 
 }  // namespace lab

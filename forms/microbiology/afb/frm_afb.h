@@ -54,7 +54,6 @@ private:
     void buildButtons();
     void showNewResult();
     void showSavedResult(const QueryRows& rows);
-    void showBookedReagent();
 
     PanelReagentSelection reagentSelection_;
 };

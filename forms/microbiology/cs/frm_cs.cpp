@@ -408,9 +408,9 @@ void frmCS::PrintCSReport() {
 }
 
 void registerCSForm() {
-    registerFormClass(QStringLiteral("frmCS"), [] { return std::make_shared<frmCS>(); });
+    registerFormClass(QStringLiteral("frmCS"), formFactory<frmCS>());
 }
 
-static const FormClassRegistration registration("frmCS", [] { return std::make_shared<frmCS>(); });
+static const FormClassRegistration registration("frmCS", formFactory<frmCS>());
 
 }  // namespace lab

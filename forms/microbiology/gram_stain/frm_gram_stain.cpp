@@ -152,16 +152,7 @@ void frmGramStain::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultGramStain"), {c.RequestNum});
     if (saved.isEmpty()) return;
     for (size_t i = 0; i < txtResult.size(); ++i) txtResult[i]->setText(saved.text(0, QString::fromLatin1(kColumns[i])));
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-        return;
-    }
-    combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-    combo->setEnabled(false);
-    reagentPanel->LookupReagentCode();
+    reagentPanel->ShowBookedReagent();
 }
 
 std::vector<vb::Variant> frmGramStain::saveValues() const {
@@ -192,18 +183,13 @@ void frmGramStain::saveStatements(const QString&, int) {
 }
 
 void frmGramStain::Print_Result() {
-    const RequestContext& c = ctx();
-    OpenReport(ReportFolder() + QStringLiteral("\\GramStain.rpt"), QStringLiteral("LABORATORY"),
-               {c.Address1, c.RequestNum});
-    ShowReport(false, QStringLiteral("GRAM STAIN"), false);
+    PrintRequestReport(QStringLiteral("GramStain.rpt"), QStringLiteral("GRAM STAIN"));
 }
 
 void registerGramStainForm() {
-    registerFormClass(QStringLiteral("frmGramStain"), [] { return std::make_shared<frmGramStain>(); });
+    registerFormClass(QStringLiteral("frmGramStain"), formFactory<frmGramStain>());
 }
 
-static const FormClassRegistration registration("frmGramStain", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmGramStain>();
-});
+static const FormClassRegistration registration("frmGramStain", formFactory<frmGramStain>());
 
 }  // namespace lab

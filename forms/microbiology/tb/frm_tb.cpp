@@ -253,11 +253,9 @@ void frmTB::Print_Result() {
 }
 
 void registerTBForm() {
-    registerFormClass(QStringLiteral("frmTB"), [] { return std::make_shared<frmTB>(); });
+    registerFormClass(QStringLiteral("frmTB"), formFactory<frmTB>());
 }
 
-static const FormClassRegistration registration("frmTB", []() -> std::shared_ptr<ui::Form> {
-    return std::make_shared<frmTB>();
-});
+static const FormClassRegistration registration("frmTB", formFactory<frmTB>());
 
 }  // namespace lab

@@ -240,16 +240,7 @@ void frmWithCutOff::Fill_Results() {
     case cutoff::Layout::Widal: LoadWidalResult(); break;
     case cutoff::Layout::None: break;
     }
-    const QueryRows booked = runProcedure(QStringLiteral("Lab_CheckReagents"),
-                                          {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    ui::ComboBox* combo = reagentPanel->controls().cboReagent;
-    if (booked.isEmpty()) {
-        combo->setText(QString());
-    } else {
-        combo->setText(booked.text(0, QStringLiteral("MachineDescription")));
-        combo->setEnabled(false);
-        reagentPanel->LookupReagentCode();
-    }
+    reagentPanel->ShowBookedReagent();
 }
 
 void frmWithCutOff::Print_Result() {
@@ -262,7 +253,7 @@ void frmWithCutOff::Print_Result() {
 }
 
 void registerCutOffForm() {
-    registerFormClass(QStringLiteral("frmWithCutOff"), [] { return std::make_shared<frmWithCutOff>(); });
+    registerFormClass(QStringLiteral("frmWithCutOff"), formFactory<frmWithCutOff>());
 }
 
 }  // namespace lab

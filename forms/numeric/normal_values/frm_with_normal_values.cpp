@@ -211,7 +211,7 @@ void frmWithNormalValues::txtMethod_KeyDown(int16_t& KeyCode, int16_t& /*Shift*/
 }
 
 void registerNormalValuesForm() {
-    registerFormClass(QStringLiteral("frmWithNormalValues"), [] { return std::make_shared<frmWithNormalValues>(); });
+    registerFormClass(QStringLiteral("frmWithNormalValues"), formFactory<frmWithNormalValues>());
 }
 
 }  // namespace lab

@@ -27,18 +27,7 @@ void NormalValuesReagentPanel::buildGrid(ui::Form& form, int left, int top, int 
     panel_->connectComboClick();
 }
 
-void NormalValuesReagentPanel::ShowBookedReagent() {
-    const RequestContext& c = ctx();
-    const QueryRows booked =
-        runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, QStringLiteral("L") + c.RequestNum});
-    if (booked.isEmpty()) {
-        controls_.cboReagent->setText(QString());
-        return;
-    }
-    controls_.cboReagent->setText(booked.text(0, QStringLiteral("Reagent")));
-    controls_.cboReagent->setEnabled(false);
-    panel_->LookupReagentCode();
-}
+void NormalValuesReagentPanel::ShowBookedReagent() { panel_->ShowBookedReagent(); }
 
 bool NormalValuesReagentPanel::comboUsable() const {
     return controls_.cboReagent->Enabled() && controls_.cboReagent->Visible();

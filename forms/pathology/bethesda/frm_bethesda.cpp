@@ -77,10 +77,9 @@ void frmBethesda::cmdUse_Click() {
 }
 
 void registerBethesdaForm() {
-    registerFormClass(QStringLiteral("frmBethesda"), [] { return std::make_shared<frmBethesda>(); });
+    registerFormClass(QStringLiteral("frmBethesda"), formFactory<frmBethesda>());
 }
 
-static const FormClassRegistration registration(
-    "frmBethesda", []() -> std::shared_ptr<ui::Form> { return std::make_shared<frmBethesda>(); });
+static const FormClassRegistration registration("frmBethesda", formFactory<frmBethesda>());
 
 }  // namespace lab

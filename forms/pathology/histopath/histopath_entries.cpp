@@ -100,10 +100,9 @@ void frmHistopath::Print_Result() {
 }
 
 void registerHistopathForm() {
-    registerFormClass(QStringLiteral("frmHistopath"), [] { return std::make_shared<frmHistopath>(); });
+    registerFormClass(QStringLiteral("frmHistopath"), formFactory<frmHistopath>());
 }
 
-static const FormClassRegistration registration(
-    "frmHistopath", []() -> std::shared_ptr<ui::Form> { return std::make_shared<frmHistopath>(); });
+static const FormClassRegistration registration("frmHistopath", formFactory<frmHistopath>());
 
 }  // namespace lab
