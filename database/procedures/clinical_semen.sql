@@ -29,18 +29,9 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_SemenAnalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @LRAAt = substr(@LRATime, 7, 4) || '-' || substr(@LRATime, 1, 2) || '-' || substr(@LRATime, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@LRATime, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@LRATime, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@LRATime, 15, 2) || ':00';
-  DECLARE @FinishedAt = substr(@Finished, 7, 4) || '-' || substr(@Finished, 1, 2) || '-' || substr(@Finished, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Finished, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Finished, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Finished, 15, 2) || ':00';
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
+  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
   DELETE FROM tbLabResultValues WHERE RequestNum = @RequestNum;
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7,
          Result8, Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16, Result17,
@@ -52,6 +43,5 @@ AS
                                  Method, DateFinished, SavedBy, SavedAt)
   VALUES (@RequestNum, @LRAAt, @SubmittedAt, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
           ifnull(@Method, ''), @FinishedAt, NULL, getdate());
-  INSERT INTO tbLabMicroscopySaveLog (RequestNum, Procedure_, SaveMode, SavedAt)
-  VALUES (@RequestNum, 'Lab_Save_SemenAnalysis', @SaveMode, getdate());
+  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_SemenAnalysis', @SaveMode;
 GO

@@ -20,15 +20,11 @@ GO
 CREATE PROCEDURE Lab_SaveCoagResultHeader
   @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished, @EmployeeCode = ''
 AS
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
-  VALUES (@RequestNum, dbo.fn_ApttPickerDateTime(@LRATime), dbo.fn_ApttPickerDateTime(@Submitted), getdate(),
-          ifnull(@Remarks, ''), ifnull(@AccessionNum, ''), ifnull(@Method, ''),
-          dbo.fn_ApttPickerDateTime(@Finished), ifnull(@EmployeeCode, ''), getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
+  DECLARE @LRAAt = dbo.fn_ApttPickerDateTime(@LRATime);
+  DECLARE @SubmittedAt = dbo.fn_ApttPickerDateTime(@Submitted);
+  DECLARE @FinishedAt = dbo.fn_ApttPickerDateTime(@Finished);
+  DECLARE @SavedBy = ifnull(@EmployeeCode, '');
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt, @SavedBy;
 GO
 
 -- Clotting times: 14 values. Result1 the method, Result2..Result6 the five

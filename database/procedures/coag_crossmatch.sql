@@ -67,15 +67,10 @@ AS
     Result16 = excluded.Result16, Result17 = excluded.Result17, Result18 = excluded.Result18,
     Result19 = excluded.Result19, Result20 = excluded.Result20, Result21 = excluded.Result21,
     Result22 = excluded.Result22, SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedAt)
-  VALUES (@RequestNum, dbo.fn_CoagPickerDateTime(@LRATime, ''), dbo.fn_CoagPickerDateTime(@SampleSubmitted, ''),
-          getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''), ifnull(@Method, ''),
-          dbo.fn_CoagPickerDateTime(@Finished, ''), getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
+  DECLARE @LRAAt = dbo.fn_CoagPickerDateTime(@LRATime, '');
+  DECLARE @SubmittedAt = dbo.fn_CoagPickerDateTime(@SampleSubmitted, '');
+  DECLARE @FinishedAt = dbo.fn_CoagPickerDateTime(@Finished, '');
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
 GO
 
 -- The blood gas form's normal value of one line.

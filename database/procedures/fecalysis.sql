@@ -31,14 +31,8 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_Fecalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @LRAAt = substr(@LRATime, 7, 4) || '-' || substr(@LRATime, 1, 2) || '-' || substr(@LRATime, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@LRATime, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@LRATime, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@LRATime, 15, 2) || ':00';
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result11, Result12, Result13, Result16, Result17, Result19, Result21, Result35, Result36, SavedAt)
   VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @F10, @F11, @F12, @Result, @Remarks, @ReportDate, @ReportTime, @ReportDate, @ReportTime, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
@@ -62,15 +56,29 @@ AS
     Result35 = excluded.Result35,
     Result36 = excluded.Result36,
     SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
-  VALUES (@RequestNum, @LRAAt, @SubmittedAt, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          '', NULL, NULL, getdate())
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, '', NULL;
+  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_Fecalysis', @SaveMode;
+GO
+
+-- The generic saved row of the stool and body-fluid saves: nine values in
+-- Result1 to Result9 and one in Result20.
+CREATE PROCEDURE Lab_SaveResultValues_R1To9R20
+  @RequestNum, @V1, @V2, @V3, @V4, @V5, @V6, @V7, @V8, @V9, @V20
+AS
+  INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result20, SavedAt)
+  VALUES (@RequestNum, @V1, @V2, @V3, @V4, @V5, @V6, @V7, @V8, @V9, @V20, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabMicroscopySaveLog (RequestNum, Procedure_, SaveMode, SavedAt) VALUES (@RequestNum, 'Lab_Save_Fecalysis', @SaveMode, getdate());
+    Result1 = excluded.Result1,
+    Result2 = excluded.Result2,
+    Result3 = excluded.Result3,
+    Result4 = excluded.Result4,
+    Result5 = excluded.Result5,
+    Result6 = excluded.Result6,
+    Result7 = excluded.Result7,
+    Result8 = excluded.Result8,
+    Result9 = excluded.Result9,
+    Result20 = excluded.Result20,
+    SavedAt = excluded.SavedAt;
 GO
 
 -- Stool examination: 8 findings in Result1 to Result8, ova and parasites in
@@ -83,37 +91,11 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_StoolExam: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @FinishedAt = substr(@Finished, 7, 4) || '-' || substr(@Finished, 1, 2) || '-' || substr(@Finished, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Finished, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Finished, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Finished, 15, 2) || ':00';
-  INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result20, SavedAt)
-  VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @OvaParasites, @Others, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    Result1 = excluded.Result1,
-    Result2 = excluded.Result2,
-    Result3 = excluded.Result3,
-    Result4 = excluded.Result4,
-    Result5 = excluded.Result5,
-    Result6 = excluded.Result6,
-    Result7 = excluded.Result7,
-    Result8 = excluded.Result8,
-    Result9 = excluded.Result9,
-    Result20 = excluded.Result20,
-    SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
-  VALUES (@RequestNum, @FinishedAt, @SubmittedAt, getdate(), ifnull(@Others, ''), ifnull(@AccessionNum, ''),
-          '', @FinishedAt, NULL, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabMicroscopySaveLog (RequestNum, Procedure_, SaveMode, SavedAt) VALUES (@RequestNum, 'Lab_Save_StoolExam', @SaveMode, getdate());
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
+  EXEC Lab_SaveResultValues_R1To9R20 @RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @OvaParasites, @Others;
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @FinishedAt, @SubmittedAt, @Others, @AccessionNum, '', @FinishedAt;
+  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_StoolExam', @SaveMode;
 GO
 
 -- Body fluid: nine results in Result1 to Result9, the remarks in Result20;
@@ -125,39 +107,10 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_BodyFluids: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @LRAAt = substr(@LRATime, 7, 4) || '-' || substr(@LRATime, 1, 2) || '-' || substr(@LRATime, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@LRATime, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@LRATime, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@LRATime, 15, 2) || ':00';
-  DECLARE @FinishedAt = substr(@Finished, 7, 4) || '-' || substr(@Finished, 1, 2) || '-' || substr(@Finished, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Finished, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Finished, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Finished, 15, 2) || ':00';
-  INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result20, SavedAt)
-  VALUES (@RequestNum, @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, @Remarks, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    Result1 = excluded.Result1,
-    Result2 = excluded.Result2,
-    Result3 = excluded.Result3,
-    Result4 = excluded.Result4,
-    Result5 = excluded.Result5,
-    Result6 = excluded.Result6,
-    Result7 = excluded.Result7,
-    Result8 = excluded.Result8,
-    Result9 = excluded.Result9,
-    Result20 = excluded.Result20,
-    SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
-  VALUES (@RequestNum, @LRAAt, @SubmittedAt, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          ifnull(@Method, ''), @FinishedAt, NULL, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabMicroscopySaveLog (RequestNum, Procedure_, SaveMode, SavedAt) VALUES (@RequestNum, 'Lab_Save_BodyFluids', @SaveMode, getdate());
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
+  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
+  EXEC Lab_SaveResultValues_R1To9R20 @RequestNum, @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, @Remarks;
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
+  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_BodyFluids', @SaveMode;
 GO

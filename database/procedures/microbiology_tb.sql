@@ -5,16 +5,7 @@
 -- an empty or shorter text gives Null.
 CREATE FUNCTION fn_MicroTbDateTime @Text
 AS
-  DECLARE @t = trim(ifnull(@Text, ''));
-  IF length(@t) < 10 BEGIN
-    SELECT NULL;
-    RETURN;
-  END
-  DECLARE @hour = CASE WHEN length(@t) >= 16 THEN CAST(substr(@t, 12, 2) AS INTEGER) ELSE 0 END;
-  DECLARE @minute = CASE WHEN length(@t) >= 16 THEN CAST(substr(@t, 15, 2) AS INTEGER) ELSE 0 END;
-  DECLARE @pm = CASE WHEN upper(@t) LIKE '%PM' THEN 12 ELSE 0 END;
-  SELECT printf('%s-%s-%s %02d:%02d:00', substr(@t, 7, 4), substr(@t, 1, 2), substr(@t, 4, 2),
-                (@hour % 12) + @pm, @minute);
+  SELECT dbo.fn_LabSlashTextDateTime(@Text);
 GO
 
 -- Tuberculosis: the saved findings of a request.

@@ -25,14 +25,7 @@ AS
     RowIndex = excluded.RowIndex, FormType = excluded.FormType, ExamName = excluded.ExamName,
     PatientValue = excluded.PatientValue, CutOffValue = excluded.CutOffValue, Result = excluded.Result,
     Remarks = excluded.Remarks, Method = excluded.Method, SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedAt)
-  VALUES (@RequestNum, @LRATime, @SampleSubmitted, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          ifnull(@Method, ''), @DateFinished, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRATime, @SampleSubmitted, @Remarks, @AccessionNum, @Method, @DateFinished;
 GO
 
 -- The saved cut-off rows of a request and of the requests of its charge
@@ -133,18 +126,9 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_Widal: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @LRAAt = substr(@LRATime, 7, 4) || '-' || substr(@LRATime, 1, 2) || '-' || substr(@LRATime, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@LRATime, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@LRATime, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@LRATime, 15, 2) || ':00';
-  DECLARE @FinishedAt = substr(@Finished, 7, 4) || '-' || substr(@Finished, 1, 2) || '-' || substr(@Finished, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Finished, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Finished, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Finished, 15, 2) || ':00';
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
+  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
   INSERT INTO tbLabResultValues (RequestNum,
       Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10,
       Result11, Result12, Result13, Result14, Result15, Result16, Result17, Result18, Result19,
@@ -162,12 +146,5 @@ AS
     Result16 = excluded.Result16, Result17 = excluded.Result17, Result18 = excluded.Result18,
     Result19 = excluded.Result19, Result20 = excluded.Result20, Result21 = excluded.Result21,
     SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedAt)
-  VALUES (@RequestNum, @LRAAt, @SubmittedAt, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          ifnull(@Method, ''), @FinishedAt, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
 GO

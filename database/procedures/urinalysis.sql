@@ -31,18 +31,9 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_Urinalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @LRAAt = substr(@LRATime, 7, 4) || '-' || substr(@LRATime, 1, 2) || '-' || substr(@LRATime, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@LRATime, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@LRATime, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@LRATime, 15, 2) || ':00';
-  DECLARE @FinishedAt = substr(@Finished, 7, 4) || '-' || substr(@Finished, 1, 2) || '-' || substr(@Finished, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Finished, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Finished, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Finished, 15, 2) || ':00';
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
+  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16, Result17, Result18, Result19, Result21, Result22, Result23, Result24, Result25, Result26, SavedAt)
   VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @F10, @F11, @F12, @F13, @F14, @F15, @F16, @F17, @F18, @F19, @F20, @F21, @F22, @F23, @Remarks, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
@@ -72,14 +63,7 @@ AS
     Result25 = excluded.Result25,
     Result26 = excluded.Result26,
     SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
-  VALUES (@RequestNum, @LRAAt, @SubmittedAt, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          ifnull(@Method, ''), @FinishedAt, NULL, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
 GO
 
 -- Stone analysis: ten findings in Result1 to Result10, the remarks in
@@ -92,18 +76,9 @@ AS
   IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
     SELECT raiserror('Lab_Save_StoneAnalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
-  DECLARE @SubmittedAt = substr(@Submitted, 7, 4) || '-' || substr(@Submitted, 1, 2) || '-' || substr(@Submitted, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Submitted, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Submitted, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Submitted, 15, 2) || ':00';
-  DECLARE @LRAAt = substr(@LRATime, 7, 4) || '-' || substr(@LRATime, 1, 2) || '-' || substr(@LRATime, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@LRATime, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@LRATime, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@LRATime, 15, 2) || ':00';
-  DECLARE @FinishedAt = substr(@Finished, 7, 4) || '-' || substr(@Finished, 1, 2) || '-' || substr(@Finished, 4, 2)
-    || ' ' || printf('%02d', CAST(substr(@Finished, 12, 2) AS INTEGER) % 12
-                             + CASE WHEN upper(substr(@Finished, 18, 2)) = 'PM' THEN 12 ELSE 0 END)
-    || ':' || substr(@Finished, 15, 2) || ':00';
+  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
+  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
+  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result20, SavedAt)
   VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @Remarks, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
@@ -119,13 +94,6 @@ AS
     Result10 = excluded.Result10,
     Result20 = excluded.Result20,
     SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
-  VALUES (@RequestNum, @LRAAt, @SubmittedAt, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          ifnull(@Method, ''), @FinishedAt, NULL, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
-    Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
-    DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
-  INSERT INTO tbLabMicroscopySaveLog (RequestNum, Procedure_, SaveMode, SavedAt) VALUES (@RequestNum, 'Lab_Save_StoneAnalysis', @SaveMode, getdate());
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
+  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_StoneAnalysis', @SaveMode;
 GO
