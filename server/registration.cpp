@@ -19,8 +19,8 @@
 #include "forms/configurable/nv_exams/frm_nv_exams.h"
 #define SORVANE_HAS_NV_EXAMS_FORM 1
 #endif
-#if __has_include("forms/configurable/specific_format/frm_specific_format.h")
-#include "forms/configurable/specific_format/frm_specific_format.h"
+#if __has_include("forms/configurable/free_text_format/frm_free_text_format.h")
+#include "forms/configurable/free_text_format/frm_free_text_format.h"
 #define SORVANE_HAS_SPECIFIC_FORMAT_FORM 1
 #endif
 #if __has_include("forms/configurable/my_format/frm_my_format.h")

@@ -1,7 +1,7 @@
 #include "tests/configurable_nvexams/exam_fixture.h"
 
 #include "forms/configurable/nv_exams/frm_nv_exams.h"
-#include "forms/configurable/specific_format/frm_specific_format.h"
+#include "forms/configurable/free_text_format/frm_free_text_format.h"
 
 namespace exam_test {
 

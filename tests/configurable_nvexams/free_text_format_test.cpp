@@ -1,7 +1,7 @@
 // The free-text form: the template split into rows on two tab pages, a save
 // of both grids in one transaction, the report, and the request reopened.
 #include "forms/configurable/exam_entry/ornquil.h"
-#include "forms/configurable/specific_format/frm_specific_format.h"
+#include "forms/configurable/free_text_format/frm_free_text_format.h"
 #include "platform/controls/tab_control.h"
 #include "platform/report/report_recorder.h"
 #include "platform/ui/test_operator.h"
@@ -48,7 +48,7 @@ TEST_F(SpecificFormat, TheTemplateBecomesRowsAndBothGridsSaveAndPrint) {
         .clickTab("SSTab1", 0)
         .run(clickCell(1, 1, 1))
         .keys("Reactive marrow")
-        .picture(exam_test::outputFolder() + "/specific_format.png")
+        .picture(exam_test::outputFolder() + "/free_text_format.png")
         .click("cmdSave");
     op.on("frmMedTech").close();
     op.on("frmReportViewer").close();  // every action prints

@@ -1,4 +1,4 @@
-#include "forms/configurable/specific_format/frm_specific_format.h"
+#include "forms/configurable/free_text_format/frm_free_text_format.h"
 
 #include "entry/form_registry.h"
 #include "entry/request_context.h"
