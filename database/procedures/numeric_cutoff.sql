@@ -38,8 +38,9 @@ AS
     FROM tbLabCutOffResult c
     JOIN tbLabRequest r ON r.RequestNum = c.RequestNum
     LEFT JOIN Build_File..tbCoLabCutOffItem i ON i.ExamCode = r.ExamCode AND i.ItemCode = c.ItemID
-   WHERE c.RequestNum = rtrim(@RequestNum)
-      OR c.RequestNum IN (
+   WHERE c.RequestNum IN (
+           SELECT rtrim(@RequestNum)
+           UNION
            SELECT s.RequestNum
              FROM tbLabRequest o
              JOIN Build_File..tbCoLabExam oe ON oe.Code = o.ExamCode
@@ -61,8 +62,9 @@ AS
     FROM tbLabRequest s
     JOIN Build_File..tbCoLabExam e ON e.Code = s.ExamCode
     LEFT JOIN Build_File..tbCoLabCutOffItem i ON i.ExamCode = e.Code
-   WHERE s.RequestNum = rtrim(@RequestNum)
-      OR s.RequestNum IN (
+   WHERE s.RequestNum IN (
+           SELECT rtrim(@RequestNum)
+           UNION
            SELECT x.RequestNum
              FROM tbLabRequest o
              JOIN Build_File..tbCoLabExam oe ON oe.Code = o.ExamCode
@@ -86,8 +88,9 @@ AS
     LEFT JOIN Build_File..tbCoLabCutOffItem i ON i.ExamCode = r.ExamCode AND i.ItemCode = t.ExamCode
     LEFT JOIN Build_File..tbCoLabExam e ON e.Code = t.ExamCode
    WHERE t.GridNum = ''
-     AND (t.RequestNum = rtrim(@RequestNum)
-      OR t.RequestNum IN (
+     AND (t.RequestNum IN (
+           SELECT rtrim(@RequestNum)
+           UNION
            SELECT x.RequestNum
              FROM tbLabRequest o
              JOIN Build_File..tbCoLabExam oe ON oe.Code = o.ExamCode
