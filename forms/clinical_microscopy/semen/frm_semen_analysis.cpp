@@ -41,18 +41,6 @@ FrameOptions semenOptions() {
     return o;
 }
 
-// A date-time as the pickers are given it: "mm/dd/yyyy" and "HH:mm AM/PM".
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
-// A saved date-time column; an absent one shows `fallback`.
-vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback) {
-    if (v.isNull() || v.isEmpty() || !vb::IsDate(v)) return fallback;
-    return vb::CDate(v);
-}
-
 const char* const kPhysical[] = {"Color: ", "Volume: ", "pH: ", "Viscosity: ", "Liquefaction Time: "};
 const char* const kMotility[] = {"(A) Active/Straight Moving : ", "(B) Sluggish : ", "(C) Slow Moving : ",
                                  "(D) Non - Motile : "};
@@ -187,10 +175,10 @@ void frmSemenAnalysis::loadReagentChoices() {
 }
 
 void frmSemenAnalysis::showClock(vb::DateTime clock) {
-    showPairShort(header.dtReportDate, header.dtReportTime, clock);
-    showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
-    showPairShort(header.dtLRADate, header.dtLRATime, clock);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);
+    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
+    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, clock);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
 }
 
 void frmSemenAnalysis::Fill_Results() {
@@ -210,18 +198,18 @@ void frmSemenAnalysis::showSavedResult(const QueryRows& rows) {
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
     const vb::DateTime clock = GetServerDate();
-    const vb::DateTime reported = savedDateTime(rows.value(0, QStringLiteral("ResultDate")), clock);
-    showPairShort(header.dtReportDate, header.dtReportTime, reported);
-    showPairShort(header.dtSubmitted, header.dtSubmittedTime,
-                  savedDateTime(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    showPairShort(header.dtLRADate, header.dtLRATime, savedDateTime(rows.value(0, QStringLiteral("lratime")), clock));
+    const vb::DateTime reported = HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock);
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, reported);
+    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime,
+                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
+    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
     header.txtMethod->setText(ctx().Method);
     // The save keeps the finished time in the result header; without one the clock.
     const QueryRows kept = runQuery(
         QStringLiteral("SELECT DateFinished FROM LABORATORY..tbLabResultHeader WHERE RequestNum = ?"), {ctx().RequestNum});
     const vb::DateTime finished =
-        kept.isEmpty() ? clock : savedDateTime(kept.value(0, QStringLiteral("DateFinished")), clock);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
+        kept.isEmpty() ? clock : HeaderDateTime::savedOr(kept.value(0, QStringLiteral("DateFinished")), clock);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
     reagentPanel->ShowBookedReagent();
 }
 

@@ -43,16 +43,6 @@ FrameOptions spermCountOptions() {
     return o;
 }
 
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
-vb::DateTime savedOrClock(const vb::Variant& v, vb::DateTime clock) {
-    if (vb::IsNull(v) || vb::IsEmpty(v) || !vb::IsDate(v)) return clock;
-    return vb::CDate(v);
-}
-
 }  // namespace
 
 frmSpermCount::frmSpermCount()
@@ -129,7 +119,7 @@ void frmSpermCount::Form_Load() {
                               std::pair{header.dtLRADate, header.dtLRATime},
                               std::pair{header.dtFinishedDate, header.dtFinishedTime},
                               std::pair{header.dtReportDate, header.dtReportTime}})
-        showPairShort(date, time, GetServerDate());
+        ResultHeader::showPairShort(date, time, GetServerDate());
 }
 
 void frmSpermCount::Fill_Results() {
@@ -144,16 +134,16 @@ void frmSpermCount::showSavedResult(const QueryRows& rows) {
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
     const vb::DateTime clock = GetServerDate();
-    showPairShort(header.dtReportDate, header.dtReportTime, savedOrClock(rows.value(0, QStringLiteral("ResultDate")), clock));
-    showPairShort(header.dtSubmitted, header.dtSubmittedTime,
-                  savedOrClock(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    showPairShort(header.dtLRADate, header.dtLRATime, savedOrClock(rows.value(0, QStringLiteral("lratime")), clock));
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock));
+    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime,
+                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
+    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
     header.txtMethod->setText(ctx().Method);
     // The finished time the last save kept; a result without one takes the clock.
     const QueryRows kept = runQuery(
         QStringLiteral("SELECT DateFinished FROM LABORATORY..tbLabResultHeader WHERE RequestNum = ?"), {ctx().RequestNum});
-    const vb::DateTime finished = kept.isEmpty() ? clock : savedOrClock(kept.value(0, QStringLiteral("DateFinished")), clock);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
+    const vb::DateTime finished = kept.isEmpty() ? clock : HeaderDateTime::savedOr(kept.value(0, QStringLiteral("DateFinished")), clock);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
 }
 
 QString frmSpermCount::summaryText() const {

@@ -52,11 +52,6 @@ vb::DateTime savedOr(const vb::Variant& v, vb::DateTime fallback) {
     return vb::CDate(v);
 }
 
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
 }  // namespace
 
 frmStool::frmStool() : ResultFormFrame(QStringLiteral("frmStool"), stoolOptions(), ReleaseConnectionSettings) {
@@ -125,16 +120,16 @@ void frmStool::Fill_Results() {
     if (saved.isEmpty()) {
         const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
         const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
-        showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
-        showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
-        showPairShort(header.dtReportDate, header.dtReportTime, clock);
+        ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
+        ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
+        ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);
         return;
     }
     // A saved column without a value shows the server's clock, never the zero date.
     const vb::DateTime clock = GetServerDate();
     const auto& row = saved.rows[0];
     header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    showPairShort(header.dtReportDate, header.dtReportTime, savedOr(saved.value(0, QStringLiteral("ResultDate")), clock));
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, savedOr(saved.value(0, QStringLiteral("ResultDate")), clock));
     ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
                            savedOr(saved.value(0, QStringLiteral("samplesubmitted")), clock));
     ResultHeader::showPair(header.dtFinishedDate, header.dtFinishedTime,

@@ -4,6 +4,7 @@
 #include "dialogs/reagent_panel.h"
 #include "entry/request_context.h"
 #include "forms/numeric/frame/header_datetime.h"
+#include "forms/numeric/frame/result_header.h"
 #include "platform/controls/date_picker.h"
 #include "platform/ui/combo_box.h"
 #include "platform/vb/conversions.h"
@@ -11,8 +12,7 @@
 namespace lab::coag {
 
 void showPairShort(const PickerPair& pair, vb::DateTime value) {
-    if (pair.first) pair.first->setValue(HeaderDateTime::dateText(value));
-    if (pair.second) pair.second->setValue(HeaderDateTime::shortTimeText(value));
+    ResultHeader::showPairShort(pair.first, pair.second, value);
 }
 
 void showPairsShort(std::initializer_list<PickerPair> pairs, vb::DateTime value) {
@@ -25,8 +25,7 @@ vb::DateTime serverToday() {
 }
 
 vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback) {
-    if (v.isNull() || v.isEmpty() || !vb::IsDate(v)) return fallback;
-    return vb::CDate(v);
+    return HeaderDateTime::savedOr(v, fallback);
 }
 
 }  // namespace lab::coag

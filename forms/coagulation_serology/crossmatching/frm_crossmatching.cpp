@@ -68,18 +68,6 @@ void toUpper(int16_t& KeyAscii) {
     if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii = int16_t(KeyAscii - 32);
 }
 
-// A picker pair given a date-time as "mm/dd/yyyy" and "HH:mm AM/PM".
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
-// A saved date-time column; an absent or unreadable one shows `fallback`.
-vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback) {
-    if (v.isNull() || v.isEmpty() || !vb::IsDate(v)) return fallback;
-    return vb::CDate(v);
-}
-
 }  // namespace
 
 frmCrossmatching::frmCrossmatching()
@@ -290,12 +278,12 @@ void frmCrossmatching::Fill_Results() {
 void frmCrossmatching::showNewResult() {
     const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
     const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
-    showPairShort(header.dtReportDate, header.dtReportTime, clock);
-    showPairShort(DTextractionDate, DTextractionTime, clock);
-    showPairShort(dtExpirationDate, dtExpirationTime, clock);
-    showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
-    showPairShort(header.dtLRADate, header.dtLRATime, clock);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);
+    ResultHeader::showPairShort(DTextractionDate, DTextractionTime, clock);
+    ResultHeader::showPairShort(dtExpirationDate, dtExpirationTime, clock);
+    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
+    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, clock);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
 }
 
 void frmCrossmatching::showSavedResult(const QueryRows& rows) {
@@ -304,22 +292,22 @@ void frmCrossmatching::showSavedResult(const QueryRows& rows) {
     // Absent dates show the clock of opening (a saved row holds all of them).
     const vb::DateTime clock = GetServerDate();
     header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    showPairShort(header.dtReportDate, header.dtReportTime,
-                  savedDateTime(rows.value(0, QStringLiteral("ResultDate")), clock));
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
+                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock));
     ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           savedDateTime(rows.value(0, QStringLiteral("samplesubmitted")), clock));
+                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
     ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           savedDateTime(rows.value(0, QStringLiteral("lratime")), clock));
+                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
     rtfRemarks->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
     header.txtMethod->setText(c.Method);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
 
     if (!typingOnly_) {
-        showPairShort(DTextractionDate, DTextractionTime,
-                      savedDateTime(rows.value(0, QStringLiteral("result14")), clock));
-        showPairShort(dtExpirationDate, dtExpirationTime,
-                      savedDateTime(rows.value(0, QStringLiteral("result15")), clock));
+        ResultHeader::showPairShort(DTextractionDate, DTextractionTime,
+                      HeaderDateTime::savedOr(rows.value(0, QStringLiteral("result14")), clock));
+        ResultHeader::showPairShort(dtExpirationDate, dtExpirationTime,
+                      HeaderDateTime::savedOr(rows.value(0, QStringLiteral("result15")), clock));
         chkSalin->setValue(crossmatch::phaseTicked(rows.text(0, QStringLiteral("result16"))));
         chkAlbumin->setValue(crossmatch::phaseTicked(rows.text(0, QStringLiteral("result17"))));
         chkGlobulin->setValue(crossmatch::phaseTicked(rows.text(0, QStringLiteral("result18"))));

@@ -46,20 +46,6 @@ ui::Label* label(ui::Form& form, const QString& caption, int left, int top, int 
     return l;
 }
 
-// A picker pair given a date-time as "mm/dd/yyyy" and "HH:mm AM/PM".
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
-// A saved date-time value or text; an absent or unreadable one gives `fallback`.
-vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback) {
-    if (v.isNull() || v.isEmpty()) return fallback;
-    const vb::Variant trimmed = v.isString() ? vb::Variant(vb::Trim(v.toString())) : v;
-    if (!vb::IsDate(trimmed)) return fallback;
-    return vb::CDate(trimmed);
-}
-
 }  // namespace
 
 frmAfb::frmAfb()
@@ -163,10 +149,10 @@ void frmAfb::Fill_Results() {
 void frmAfb::showNewResult() {
     const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
     const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
-    showPairShort(header.dtReportDate, header.dtReportTime, clock);
-    showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
-    showPairShort(header.dtLRADate, header.dtLRATime, clock);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);
+    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
+    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, clock);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
     for (ui::DTPicker* p : dtCollection) p->setValue(HeaderDateTime::dateText(clock));
     txtResult[0]->setText(ctx().Specimen);
 }
@@ -177,20 +163,20 @@ void frmAfb::showSavedResult(const QueryRows& rows) {
     // A date the row lacks shows the clock of opening, never the zero date.
     const vb::DateTime clock = GetServerDate();
     header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    showPairShort(header.dtReportDate, header.dtReportTime,
-                  savedDateTime(rows.value(0, QStringLiteral("ResultDate")), clock));
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
+                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock));
     ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           savedDateTime(rows.value(0, QStringLiteral("samplesubmitted")), clock));
+                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
     ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           savedDateTime(rows.value(0, QStringLiteral("lratime")), clock));
+                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
     const char* const dates[] = {"Result5", "Result6", "Result7"};
     for (size_t i = 0; i < dtCollection.size(); ++i)
         dtCollection[i]->setValue(
-            HeaderDateTime::dateText(savedDateTime(rows.value(0, QString::fromLatin1(dates[i])), clock)));
+            HeaderDateTime::dateText(HeaderDateTime::savedOr(rows.value(0, QString::fromLatin1(dates[i])), clock)));
     header.txtMethod->setText(c.Method);
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
+    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
     reagentPanel->ShowBookedReagent();
 }
 

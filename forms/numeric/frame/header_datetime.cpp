@@ -18,4 +18,11 @@ QString HeaderDateTime::dateText(vb::DateTime v) { return vb::Format(vb::Variant
 QString HeaderDateTime::timeText(vb::DateTime v) { return vb::Format(vb::Variant(v), "HH:mm:ss AM/PM"); }
 QString HeaderDateTime::shortTimeText(vb::DateTime v) { return vb::Format(vb::Variant(v), "HH:mm AM/PM"); }
 
+vb::DateTime HeaderDateTime::savedOr(const vb::Variant& v, vb::DateTime fallback) {
+    if (v.isNull() || v.isEmpty()) return fallback;
+    const vb::Variant trimmed = v.isString() ? vb::Variant(vb::Trim(v.toString())) : v;
+    if (!vb::IsDate(trimmed)) return fallback;
+    return vb::CDate(trimmed);
+}
+
 }  // namespace lab

@@ -4,6 +4,7 @@
 // a date-time (the picker's date, the time picker's hour and minute, seconds
 // zero).
 #include "platform/vb/datetime.h"
+#include "platform/vb/variant.h"
 
 #include <QString>
 
@@ -20,6 +21,9 @@ struct HeaderDateTime {
     static QString dateText(vb::DateTime v);          // "mm/dd/yyyy"
     static QString timeText(vb::DateTime v);          // "HH:mm:ss AM/PM"
     static QString shortTimeText(vb::DateTime v);     // "HH:mm AM/PM"
+    // A saved date-time column (a date, or a text that reads as one once
+    // trimmed); an absent or unreadable one gives `fallback`, never the zero date.
+    static vb::DateTime savedOr(const vb::Variant& v, vb::DateTime fallback);
 };
 
 }  // namespace lab

@@ -134,6 +134,11 @@ HeaderDateTime ResultHeader::lra() const { return pairValue(dtLRADate, dtLRATime
 HeaderDateTime ResultHeader::finished() const { return pairValue(dtFinishedDate, dtFinishedTime); }
 HeaderDateTime ResultHeader::reported() const { return pairValue(dtReportDate, dtReportTime); }
 
+void ResultHeader::showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
+    if (date) date->setValue(HeaderDateTime::dateText(value));
+    if (time) time->setValue(HeaderDateTime::shortTimeText(value));
+}
+
 void ResultHeader::showPair(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
     if (date) date->setValue(HeaderDateTime::dateText(value));
     if (time) time->setValue(HeaderDateTime::timeText(value));

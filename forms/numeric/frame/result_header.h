@@ -102,6 +102,8 @@ struct ResultHeader {
     // Puts a date-time into a picker pair: the date picker as "mm/dd/yyyy",
     // the time picker as "HH:mm:ss AM/PM".
     static void showPair(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value);
+    // The same with the time to the minute ("HH:mm AM/PM"); a missing picker is skipped.
+    static void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value);
     // A picker with the shared display formats.
     static void asDatePicker(ui::DTPicker* p);
     static void asTimePicker(ui::DTPicker* p);
