@@ -1,6 +1,6 @@
 // The positions of the cut-off form's save statements.
 #include "forms/numeric/cutoff/cutoff_statements.h"
-#include "forms/numeric/frame/header_datetime.h"
+#include "forms/frame/header_datetime.h"
 
 #include <gtest/gtest.h>
 

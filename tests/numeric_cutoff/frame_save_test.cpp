@@ -4,7 +4,7 @@
 #include "dialogs/dialog_queries.h"
 #include "entry/loaders.h"
 #include "entry/request_context.h"
-#include "forms/numeric/frame/save_sequence.h"
+#include "forms/frame/save_sequence.h"
 #include "platform/ado/connection.h"
 #include "platform/ui/test_operator.h"
 #include "tests/numeric_cutoff/cutoff_fixture.h"

@@ -3,7 +3,7 @@
 // (macroscopic findings, cell counts, stains), remarks and the result header,
 // saved by Lab_Save_BodyFluids on the result-form frame. New results take the
 // server's clock; the request's own saved row reloads the results.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

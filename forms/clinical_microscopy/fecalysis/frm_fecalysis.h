@@ -4,8 +4,8 @@
 // Lab_Load_FecalysisValues), a result line and remarks, saved by
 // Lab_Save_Fecalysis on the result-form frame with the reagent booking. New
 // results take the workstation's clock; only "Verify, Save && Print" prints.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -3,8 +3,8 @@
 // findings from fixed lists, the total count, four motility grades and nine
 // morphology counts as free text, remarks on the second tab, and the reagent
 // used. Everything is sent as it stands; only the print button prints.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

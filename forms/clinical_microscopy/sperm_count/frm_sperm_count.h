@@ -3,7 +3,7 @@
 // method, saved by Lab_Save_SpermCount with a one-line summary of the result
 // in the same transaction. The result header is kept hidden: the form fills it
 // from the server's clock or the saved row and sends it unchanged.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <QStringList>

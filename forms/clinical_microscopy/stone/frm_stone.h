@@ -3,7 +3,7 @@
 // lists (the appearance before and after pulverization, the constituents and
 // the size), remarks and a method, saved by Lab_Save_StoneAnalysis on the
 // result-form frame. Every successful save is signed off and printed.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

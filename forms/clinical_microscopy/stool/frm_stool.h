@@ -5,7 +5,7 @@
 // text, saved by Lab_Save_StoolExam on the result-form frame. New results
 // take the server's clock; the logbook gets the finished time as its second
 // date-time.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -5,8 +5,8 @@
 // on the result-form frame, which also replaces the request's stored result
 // summary by an empty one and books the reagent. Only "Verify, Save &&
 // &Print " prints.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

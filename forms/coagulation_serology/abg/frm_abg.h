@@ -2,7 +2,7 @@
 // frmABG: arterial blood gas results ("H" with "R") on the result-form
 // frame: the physical findings at sampling, the seven gas values beside the
 // laboratory's normal values, the signatory doctor and comments.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

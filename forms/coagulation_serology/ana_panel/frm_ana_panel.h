@@ -3,7 +3,7 @@
 // free-text fields, on the result-form frame. The sample number and the
 // submitted and finished times are kept hidden; the save sends the texts
 // trimmed, with the logbook entry and the verification.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -6,8 +6,8 @@
 // one statement with the logbook entry, the verification (after the save,
 // from the two technologist buttons) and the reagent booking; only
 // "Verify, Save && Print" prints.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -5,8 +5,8 @@
 // prothrombin-style layout ("H" with "1") adds the INR and the percent
 // activity. One statement saves both, with the logbook entry, a last-edit
 // stamp for a request logged before, the verification and the reagent booking.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -4,8 +4,8 @@
 // the patient's blood type alone; crossmatch requests also show the donor
 // unit. One statement saves both kinds, with the logbook entry, a last-edit
 // stamp for a request logged before, the verification and the reagent booking.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -3,7 +3,7 @@
 // one shown: the host's sub-format picks it, and a saved result's own panel
 // number replaces it (and stays in RequestContext.intResult). Every value is
 // typed; the normal ranges are fixed texts that are never saved.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -5,8 +5,8 @@
 // entry, a last-edit stamp for a request logged before, the verification
 // and the reagent booking. The thread keeps one instance for every request,
 // so each load starts the form again from its designed state.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <memory>

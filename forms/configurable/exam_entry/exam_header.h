@@ -3,7 +3,7 @@
 // number and the picker pairs in its right half, the method and the remarks
 // in its left half; the "LRA Logbook Time" pair is kept hidden and saved all
 // the same. The frame's ResultHeader holds the controls and wires the keys.
-#include "forms/numeric/frame/result_header.h"
+#include "forms/frame/result_header.h"
 
 namespace ui {
 class Form;

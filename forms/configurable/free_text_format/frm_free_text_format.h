@@ -7,7 +7,7 @@
 // action prints after the sign-off.
 #include "forms/configurable/exam_entry/exam_header.h"
 #include "forms/configurable/exam_entry/exam_statements.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <array>
 #include <vector>

@@ -8,7 +8,7 @@
 // summary and the prepared calls in one transaction with a progress display.
 #include "forms/configurable/exam_entry/exam_header.h"
 #include "forms/configurable/exam_entry/exam_statements.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <optional>
 #include <vector>

@@ -3,8 +3,8 @@
 // takes with their collection dates, remarks and method, on the result-form
 // frame with the reagent panel. A re-save of a logged request stamps the
 // edit first.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

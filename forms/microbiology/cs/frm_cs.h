@@ -5,7 +5,7 @@
 // edited through one text box that floats over the current cell, and the
 // remarks. Built on the result-form frame; the save stores one row per code
 // and one result row.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <vector>

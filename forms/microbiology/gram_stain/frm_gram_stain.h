@@ -4,8 +4,8 @@
 // inside the frame's save (logbook entry with the finished time, verification,
 // reagent booking). The header starts from the workstation's clock and is
 // not restored on reopening.
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

@@ -4,7 +4,7 @@
 // and the susceptibility to five drugs), on the result-form frame. The
 // findings are saved with one statement that takes no header value; the
 // header reaches the database only through the logbook entry.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <array>

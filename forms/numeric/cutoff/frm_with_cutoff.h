@@ -5,8 +5,8 @@
 // their own request numbers, so one save can store several requests of a
 // charge, each with its own logbook entry.
 #include "forms/numeric/cutoff/cutoff_layout.h"
-#include "forms/numeric/frame/reagent_selection.h"
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/reagent_selection.h"
+#include "forms/frame/result_form_frame.h"
 
 #include <QString>
 #include <memory>

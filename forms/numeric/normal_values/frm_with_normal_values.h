@@ -6,7 +6,7 @@
 // reagent's range for the patient's sex), an age bracket or a normal-value
 // set searched with F4. Built on the result-form frame: header, keys,
 // action buttons, sign-off and report come from there.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 #include "forms/numeric/normal_values/nv_save_values.h"
 
 #include <QList>

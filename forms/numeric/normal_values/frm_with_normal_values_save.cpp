@@ -7,7 +7,7 @@
 #include "dialogs/grid_entry.h"
 #include "entry/report/report_output.h"
 #include "entry/request_context.h"
-#include "forms/numeric/frame/transaction.h"
+#include "forms/frame/transaction.h"
 #include "forms/numeric/normal_values/nv_reagent_panel.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/msgbox.h"

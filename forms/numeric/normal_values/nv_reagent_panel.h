@@ -3,7 +3,7 @@
 // normal-values variant) placed in the form's header and below the grid,
 // plus what the form does with it at filling, after a search, and at save.
 #include "dialogs/reagent_panel.h"
-#include "forms/numeric/frame/save_sequence.h"
+#include "forms/frame/save_sequence.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // histopathology number, receipt and completion, the doctors, and five free
 // texts on three tab pages. Built on the result-form frame; the save sends
 // Lab_Save_Histopath with the logbook entry and the verification.
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 #include "forms/pathology/doctor_pickers/doctor_pickers.h"
 
 #include <QString>

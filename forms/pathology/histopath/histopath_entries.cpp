@@ -3,7 +3,7 @@
 #include "entry/form_registry.h"
 #include "entry/report/report_output.h"
 #include "entry/request_context.h"
-#include "forms/numeric/frame/header_datetime.h"
+#include "forms/frame/header_datetime.h"
 #include "forms/pathology/histopath/frm_histopath.h"
 #include "platform/controls/date_picker.h"
 #include "platform/controls/rich_text_box.h"

@@ -1,4 +1,4 @@
-#include "forms/numeric/frame/header_datetime.h"
+#include "forms/frame/header_datetime.h"
 
 #include "platform/vb/conversions.h"
 

@@ -1,4 +1,4 @@
-#include "forms/numeric/frame/sign_off.h"
+#include "forms/frame/sign_off.h"
 
 #include "dialogs/med_tech_dialog.h"
 #include "platform/ui/constants.h"

@@ -1,9 +1,9 @@
-#include "forms/numeric/frame/save_sequence.h"
+#include "forms/frame/save_sequence.h"
 
 #include "dialogs/dialog_queries.h"
 #include "entry/request_context.h"
 #include "entry/shared_services.h"
-#include "forms/numeric/frame/transaction.h"
+#include "forms/frame/transaction.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/conversions.h"
 

@@ -1,9 +1,9 @@
-#include "forms/numeric/frame/result_form_frame.h"
+#include "forms/frame/result_form_frame.h"
 
 #include "entry/loaders.h"
 #include "entry/request_context.h"
 #include "entry/shared_services.h"
-#include "forms/numeric/frame/sign_off.h"
+#include "forms/frame/sign_off.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/control.h"

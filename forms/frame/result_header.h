@@ -9,7 +9,7 @@
 // controls carry the names every form shares (txtAccNum, dtSubmitted,
 // dtSubmittedTime, dtLRADate, dtLRATime, dtFinishedDate, dtFinishedTime,
 // dtReportDate, dtReportTime, txtMethod, txtRemarks).
-#include "forms/numeric/frame/header_datetime.h"
+#include "forms/frame/header_datetime.h"
 
 #include <QString>
 

@@ -74,8 +74,8 @@
 // PostReagentConsumption, SaveTransaction (frame/transaction.h),
 // ShowSignOff (frame/sign_off.h), HeaderDateTime.
 #include "entry/result_form_base.h"
-#include "forms/numeric/frame/result_header.h"
-#include "forms/numeric/frame/save_sequence.h"
+#include "forms/frame/result_header.h"
+#include "forms/frame/save_sequence.h"
 
 #include <QString>
 #include <vector>

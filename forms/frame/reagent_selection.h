@@ -1,7 +1,7 @@
 #pragma once
 // The reagent panel of a form (dialogs/reagent_panel.h) as the save's
 // reagent booking reads it.
-#include "forms/numeric/frame/save_sequence.h"
+#include "forms/frame/save_sequence.h"
 
 namespace lab {
 

@@ -1,4 +1,4 @@
-#include "forms/numeric/frame/transaction.h"
+#include "forms/frame/transaction.h"
 
 #include "entry/request_context.h"
 #include "platform/ado/connection.h"

@@ -1,4 +1,4 @@
-#include "forms/numeric/frame/result_header.h"
+#include "forms/frame/result_header.h"
 
 #include "entry/request_context.h"
 #include "platform/controls/date_picker.h"

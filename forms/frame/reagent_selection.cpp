@@ -1,4 +1,4 @@
-#include "forms/numeric/frame/reagent_selection.h"
+#include "forms/frame/reagent_selection.h"
 
 #include "dialogs/reagent_grid.h"
 #include "dialogs/reagent_panel.h"
