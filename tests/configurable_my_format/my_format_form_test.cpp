@@ -3,6 +3,7 @@
 #include "entry/request_context.h"
 #include "forms/configurable/my_format/frm_my_format.h"
 #include "platform/controls/tab_control.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/test_operator.h"
@@ -69,6 +70,10 @@ TEST_F(MyFormatForm, LabelledRowsOnTwoTabsAndExitSavesNothing) {
             EXPECT_FALSE(f.control<ui::Frame>("fmResultLong")->Visible());
             // No clerk restriction: the med-tech frame stays enabled for a clerk.
             EXPECT_TRUE(f.control<ui::Frame>("fraMedTech")->Enabled());
+            // No save exists for this form: its save buttons are disabled, Exit is not.
+            for (const char* button : {"cmdSave", "cmdVerify", "cmdPrint"})
+                EXPECT_FALSE(f.control<ui::CommandButton>(button)->Enabled()) << button;
+            EXPECT_TRUE(f.controlArray("cmdExam")[0]->Enabled());
         })
         .type("txtResult", 0, "6.8")
         .type("txtResult", 1, "4.1")
@@ -76,7 +81,6 @@ TEST_F(MyFormatForm, LabelledRowsOnTwoTabsAndExitSavesNothing) {
         .clickTab("tabResult", 1)
         .type("txtResultT2", 0, "Within normal limits")
         .picture(picture("labelled_rows_tab2"))
-        .click("cmdSave")  // no action
         .click("cmdExam", 0);
 
     openRequest("100049");

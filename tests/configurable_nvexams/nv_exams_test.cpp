@@ -18,6 +18,7 @@ namespace {
 
 using exam_test::ExamFormTest;
 using exam_test::Modes;
+using ui::Visit;
 
 lab::frmNVExams& nvForm(ui::Form& f) { return dynamic_cast<lab::frmNVExams&>(f); }
 lab::Ornquil& grid(ui::Form& f) { return *nvForm(f).ExamEntry; }
@@ -91,18 +92,19 @@ TEST_F(NVExams, QuickResultsAndTypedTextSaveWithTheSummaryAndPrint) {
             EXPECT_FALSE(form.legendLabel(4)->Visible());
         })
         .type("txtAccNum", "S-40-0001")
-        .clickCell("ExamEntry", 2, 2)
-        .press("F1")  // always into the first row
-        .run([](ui::Form& f) {
-            EXPECT_EQ(grid(f).GetCell(1, 2), "NO MALARIAL PARASITE SEEN");
-            EXPECT_EQ(grid(f).GetCell(2, 2), "");
-        })
-        .clickCell("ExamEntry", 2, 2)
+        .clickCell("ExamEntry", 1, 2)
         .keys("neg")
+        .clickCell("ExamEntry", 2, 2)
+        .press("F1")  // into the current row; the row typed before keeps its text
+        .run([](ui::Form& f) {
+            EXPECT_EQ(grid(f).GetCell(1, 2), "NEG");
+            EXPECT_EQ(grid(f).GetCell(2, 2), "NO MALARIAL PARASITE SEEN");
+        })
+        .clickCell("ExamEntry", 1, 2)
         .press("F2")  // nothing for this examination
         .type("txtRemarks", "hemolyzed")
         .run([](ui::Form& f) {
-            EXPECT_EQ(grid(f).GetCell(2, 2), "NEG");
+            EXPECT_EQ(grid(f).GetCell(1, 2), "NEG");
             EXPECT_EQ(nvForm(f).header.txtRemarks->Text(), "HEMOLYZED");
         })
         .picture(exam_test::outputFolder() + "/nv_exams_quick_results.png")
@@ -115,9 +117,9 @@ TEST_F(NVExams, QuickResultsAndTypedTextSaveWithTheSummaryAndPrint) {
     EXPECT_TRUE(op.messages().empty());
     EXPECT_EQ(rows("SELECT RequestNum, ExamCode, Result, Remarks, RowNum FROM tbLabResult "
                    "WHERE RequestNum IN ('400001', '400002') ORDER BY RequestNum"),
-              "400001|125|NO MALARIAL PARASITE SEEN|HEMOLYZED|;400002|4102|NEG|HEMOLYZED|");
+              "400001|125|NEG|HEMOLYZED|;400002|4102|NO MALARIAL PARASITE SEEN|HEMOLYZED|");
     EXPECT_EQ(rows("SELECT SummaryText FROM tbLabResultSummary WHERE RequestNum = ? ORDER BY SummaryID", {"400001"}),
-              "NO MALARIAL PARASITE SEEN; Remarks: HEMOLYZED;NEG; Remarks: HEMOLYZED");
+              "NEG; Remarks: HEMOLYZED;NO MALARIAL PARASITE SEEN; Remarks: HEMOLYZED");
     EXPECT_EQ(rows("SELECT group_concat(Verified) FROM tbLabLogbook WHERE RequestNum IN ('400001', '400002')"),
               "1,1");
     const auto reports = report::recorder::reports();
@@ -300,24 +302,47 @@ TEST_F(NVExams, TheReportOfANumericPanelShowsTheResultWithItsFlag) {
     EXPECT_TRUE(text.contains("0 - 50")) << text.toStdString();
 }
 
-TEST_F(NVExams, AFormatWithoutStatementsIsLoggedAndVerifiedButStoresNoResult) {
-    // Format 6 prepares no statement; in verify mode a request that this save
-    // logs is verified after its rows.
-    ui::TestOperator op;
-    op.on("frmNVExams")
-        .run([](ui::Form& f) { ASSERT_EQ(grid(f).Rows(), 2); })
-        .type("txtAccNum", "S-10-0036")
-        .clickCell("ExamEntry", 1, 2)
-        .keys("elevated")
-        .click("cmdVerify");
-    op.on("frmMedTech").close();
+// Formats 6, "P"/6 and "H"/"W" have no statement table of their own: their
+// rows are stored as text results, as codes 2 and 3 store theirs, so what was
+// typed reads back. In verify mode a request that this save logs is verified
+// after its rows.
+TEST_F(NVExams, FormatsWithoutATableOfTheirOwnStoreTheirRowsAsTextResults) {
+    for (const char* request : {"100036", "100025", "100007"}) {
+        SCOPED_TRACE(request);
+        int examRows = 0;
+        ui::TestOperator op;
+        Visit& visit = op.on("frmNVExams");
+        visit.run([&examRows](ui::Form& f) { examRows = grid(f).Rows() - 1; })
+            .type("txtAccNum", "S-6");
+        // The visit's steps run one after the other: the cells are typed once the rows are known.
+        visit.run([&visit, &examRows](ui::Form&) {
+            ASSERT_GE(examRows, 1);
+            for (int r = 1; r <= examRows; ++r)
+                visit.clickCell("ExamEntry", r, 2).keys(QString::number(r) + ".5");
+            visit.click("cmdVerify");
+        });
+        op.on("frmMedTech").close();
+        openRequest(request, Modes{.verifyMode = true});
 
-    openRequest("100036", Modes{.verifyMode = true});
+        EXPECT_TRUE(op.messages().empty());
+        EXPECT_EQ(rows("SELECT AccessionNum || '|' || Verified FROM tbLabLogbook WHERE RequestNum = ?", {request}),
+                  "S-6|1");
+        QStringList expected;
+        for (int r = 1; r <= examRows; ++r) expected << QString::number(r) + ".5";
+        EXPECT_EQ(rows("SELECT Result FROM tbLabResult WHERE RequestNum = ? ORDER BY rowid", {request}),
+                  expected.join(';'));
+        EXPECT_EQ(count("tbLabResultSummary", request), examRows);
 
-    EXPECT_TRUE(op.messages().empty());
-    EXPECT_EQ(rows("SELECT AccessionNum || '|' || Verified FROM tbLabLogbook WHERE RequestNum = ?", {"100036"}),
-              "S-10-0036|1");
-    EXPECT_EQ(count("tbLabResult", "100036"), 0);
+        ui::TestOperator again;
+        again.on("frmNVExams")
+            .run([expected](ui::Form& f) {
+                QStringList shown;
+                for (int r = 1; r < grid(f).Rows(); ++r) shown << grid(f).GetCell(r, 2);
+                EXPECT_EQ(shown, expected);
+            })
+            .click("cmdExam", 1);
+        openRequest(request, Modes{.editMode = true});
+    }
 }
 
 }  // namespace

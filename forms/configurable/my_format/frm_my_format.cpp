@@ -68,14 +68,18 @@ void frmMyFormat::designHeader() {
     addPickers(*this, QStringLiteral("dtReportDate"), QStringLiteral("dtReportTime"), 90, 450, reported);
 }
 
+// This form has no save: its three save buttons are shown disabled, so typed
+// text is never seemingly saved and then lost.
 void frmMyFormat::designButtons() {
-    add<ui::CommandButton>(QStringLiteral("cmdSave"), 60, 5745, 1800, 495)->setCaption(QStringLiteral("&Save"));
+    auto* save = add<ui::CommandButton>(QStringLiteral("cmdSave"), 60, 5745, 1800, 495);
+    save->setCaption(QStringLiteral("&Save"));
     auto* medTech = add<ui::Frame>(QStringLiteral("fraMedTech"), 1980, 5625, 4620, 675);
     medTech->setCaption(QStringLiteral("For Med Tech"));
-    add<ui::CommandButton>(QStringLiteral("cmdVerify"), 90, 210, 2100, 405, medTech)
-        ->setCaption(QStringLiteral("&Verify && Save"));
-    add<ui::CommandButton>(QStringLiteral("cmdPrint"), 2280, 210, 2250, 405, medTech)
-        ->setCaption(QStringLiteral("Verify, Save && &Print "));
+    auto* verify = add<ui::CommandButton>(QStringLiteral("cmdVerify"), 90, 210, 2100, 405, medTech);
+    verify->setCaption(QStringLiteral("&Verify && Save"));
+    auto* print = add<ui::CommandButton>(QStringLiteral("cmdPrint"), 2280, 210, 2250, 405, medTech);
+    print->setCaption(QStringLiteral("Verify, Save && &Print "));
+    for (ui::CommandButton* b : {save, verify, print}) b->setEnabled(false);
     auto* exitButton = addArray<ui::CommandButton>(QStringLiteral("cmdExam"), 0, 8625, 5745, 1800, 495);
     exitButton->setCaption(QStringLiteral("E&xit"));
     exitButton->Click = [this] { Unload(); };

@@ -131,11 +131,12 @@ void frmNVExams::ExamEntry_KeyDown(int16_t& KeyCode, int16_t&) {
     const nvexams::QuickResults quick = nvexams::quickResultsFor(ctx().Code);
     const QString text = KeyCode == ui::vbKeyF1 ? quick.f1 : quick.f2;
     if (text.isEmpty() || ExamEntry->Rows() < 2) return;
-    // Always the first exam row, whichever row is being edited.
-    if (ExamEntry->Row() == 1 && ExamEntry->col() == 2)
+    // Into the row being edited (the first exam row when none is).
+    const int row = ExamEntry->Row() >= 1 && ExamEntry->Row() < ExamEntry->Rows() ? ExamEntry->Row() : 1;
+    if (ExamEntry->col() == 2)
         ExamEntry->setText(text);
     else
-        ExamEntry->SetCell(1, 2, text);
+        ExamEntry->SetCell(row, 2, text);
     KeyCode = 0;
     ui::SendKeys(QStringLiteral("{TAB}"));
 }

@@ -11,11 +11,18 @@
 #include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 
+#include <QStringList>
 #include <exception>
 
 namespace lab {
 
 namespace {
+
+// Codes "6" and "H" have no table of their own: their rows are text results, stored as codes "2" and "3" store theirs.
+bool storesTypedText(const QString& formatCode) {
+    static const QStringList codes{"2", "3", "6", "H"};
+    return codes.contains(formatCode);
+}
 
 exams::CapturedHeader capturedHeader() {
     const RequestContext& c = ctx();
@@ -37,9 +44,8 @@ bool frmNVExams::Build_Statements() {
 
         const bool profile = c.FormType == QLatin1String("P");
         FormatCode = exams::formatCodeOf(c.FormType, c.ValueType);
-        // The stored summary is replaced by this save (a profile of format 6 keeps it).
-        const bool shortCodes = FormatCode == QLatin1String("2") || FormatCode == QLatin1String("3");
-        if (!profile || shortCodes)
+        // The stored summary is replaced by this save.
+        if (!profile || storesTypedText(FormatCode))
             summaryCalls_.push_back({QStringLiteral("Lab_DeleteDump_ResultSummary"), {c.RequestNum}});
         const exams::CapturedHeader h = capturedHeader();
         for (int k = 0; k < count; ++k) prepareRow(k, h);
@@ -56,7 +62,7 @@ void frmNVExams::prepareRow(int k, const exams::CapturedHeader& h) {
     const bool profile = c.FormType == QLatin1String("P");
     exams::ExamRowValues& row = RowValues[size_t(k)];
     row.RowRequestNum = ExamEntry->Rows() > 2 && !profile ? ExamEntry->GetCell(r, ExamEntry->Cols() - 1) : c.RequestNum;
-    if (FormatCode == QLatin1String("2") || FormatCode == QLatin1String("3")) {
+    if (storesTypedText(FormatCode)) {
         row.ExamCode = ExamEntry->GetCell(r, 0);
         row.ResultEntry = ExamEntry->GetCell(r, 2);
         row.RowRemarks = h.remarks;
@@ -74,7 +80,6 @@ void frmNVExams::prepareRow(int k, const exams::CapturedHeader& h) {
         row.ExamCode = ExamEntry->GetCell(r, 0);
         SaveStatements[size_t(k)] = exams::numericResultStatement(row, h);
     }
-    // Formats "6" and "H" prepare no statement: their rows store nothing.
 }
 
 bool frmNVExams::Execute_Statements() {
