@@ -74,6 +74,29 @@ TEST_F(CutOffEntry, TheRatioInterpretationFollowsTheFinalText) {
     EXPECT_TRUE(reports[0].plainText.contains("EQUIVOCAL"));
 }
 
+// The index examination interprets only a number: a typed "<0.5" stores no interpretation.
+TEST_F(CutOffEntry, AnIndexThatIsNoNumberGetsNoInterpretation) {
+    ui::TestOperator op;
+    op.on("frmWithCutOff")
+        .type("txtAccNum", "S-24-0002")
+        .clickCell("grdEntry", 1, 2)
+        .keys("<0.5")
+        .press("Enter")
+        .run([](ui::Form& f) { EXPECT_EQ(grid(f).TextMatrix(1, 3), ""); })
+        .clickCell("grdEntry", 1, 4)
+        .keys("1.00")
+        .click("cmdSave");
+    op.on("frmMedTech").close();
+    op.on("frmReportViewer").close();
+
+    openRequest("360002", Modes{.clerk = true, .employeeCode = "CLK01", .employeeName = "DE GUZMAN, ROSE"});
+
+    EXPECT_TRUE(op.messages().empty());
+    EXPECT_EQ(scalar("SELECT PatientValue || '|' || CutOffValue FROM tbLabCutOffResult WHERE RequestNum = ?",
+                     {"360002"}),
+              "<0.5|");
+}
+
 TEST_F(CutOffEntry, TheThresholdColumnFollowsThePatientsValue) {
     ui::TestOperator op;
     op.on("frmWithCutOff")

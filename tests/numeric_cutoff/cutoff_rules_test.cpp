@@ -128,6 +128,9 @@ TEST(IndexInterpretation, ComparesToOneAtTwoDecimals) {
     EXPECT_EQ(indexInterpretation(".95"), "NON - REACTIVE");
     EXPECT_EQ(indexInterpretation("10"), "REACTIVE");
     EXPECT_EQ(indexInterpretation("1.01"), "REACTIVE");
+    EXPECT_EQ(indexInterpretation("-3"), "NON - REACTIVE");
+    // No number, no interpretation: as text these would sort above "1.00".
+    for (const char* text : {"<0.5", "ABC", ">10", "1.2.3"}) EXPECT_EQ(indexInterpretation(text), "") << text;
 }
 
 TEST(RatioInterpretation, Bands) {

@@ -79,6 +79,8 @@ Legend legendFor(const QString& code) {
 }
 
 QString indexInterpretation(const QString& indexText) {
+    // Only a number is compared: "<0.5" or "ABC" would sort as a text above "1.00".
+    if (!vb::IsNumeric(vb::Variant(vb::Trim(indexText)))) return {};
     const QString value = vb::Format(vb::Variant(indexText), "#####.00");
     const QString one = vb::Format(vb::Variant(1.0), "#####.00");
     const int order = QString::compare(value, one, Qt::CaseSensitive);

@@ -28,7 +28,8 @@ struct Legend {
 };
 Legend legendFor(const QString& code);
 
-// Examination "88": the index value against 1.00, as "#####.00" texts.
+// Examination "88": the index value against 1.00, as "#####.00" texts; an
+// index that is no number gets no interpretation (empty).
 QString indexInterpretation(const QString& indexText);
 
 // Examination "59": the ratio's interpretation; empty for an empty ratio, a

@@ -186,6 +186,7 @@ void frmWithCutOff::Form_KeyDown(int16_t& KeyCode, int16_t&) {
     if (code == QLatin1String("88") && KeyCode == ui::vbKeyReturn) {
         const int row = grdEntry->Row();
         const QString index = grdEntry->TextMatrix(row, 2);
+        // A typed index that is no number clears an earlier interpretation.
         if (!index.isEmpty()) grdEntry->setTextMatrix(row, 3, cutoff::indexInterpretation(index));
     }
 }
