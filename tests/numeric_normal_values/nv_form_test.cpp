@@ -172,6 +172,39 @@ TEST_P(PickingAnInstrument, SwitchesTheRangesAndDiscardsTypedResults) {
     EXPECT_EQ(saved(*db, c.request, kUrea, "sNValues"), c.urea);
 }
 
+// With an instrument both result columns take typing. Entering a cell, or
+// Enter in it, never rewrites the other side: 90 typed stays 90, though the
+// rounded conventional 1.02 times 88.4 would be 90.17.
+TEST_F(NormalValuesFormTest, TheTypedSideKeepsTheValueTypedWhenTheOtherCellIsEntered) {
+    ui::Visit& v = form();
+    withSampleNumber(v);
+    v.click("chkInstrument");
+    op.on("frmSearchInstrument")
+        .run([](ui::Form& f) {
+            auto* g = f.control<ui::FlexGrid>("grdInstrument");
+            for (int r = 1; r < g->Rows(); ++r)
+                if (g->TextMatrix(r, 1) == "NVI-02") g->operatorAction("clickCell", r, 1);
+        })
+        .click("cmdSelect");
+    typeResult(v, kCreatinine, 3, "90")
+        .press("Enter")
+        .run([](ui::Form& f) {
+            EXPECT_EQ(gridOf(f).col(), 8);
+            EXPECT_EQ(cell(f, kCreatinine, 3), "90");
+            EXPECT_EQ(cell(f, kCreatinine, 8), "1.02");
+        })
+        .press("Enter")
+        .run([](ui::Form& f) { EXPECT_EQ(cell(f, kCreatinine, 3), "90"); });
+    // A value typed into the conventional cell does convert.
+    typeResult(v, kUrea, 8, "20").run([](ui::Form& f) { EXPECT_EQ(cell(f, kUrea, 3), "7.14"); });
+    v.click("cmdSave");
+    signOffAndClosePreview();
+    open("350001");
+
+    EXPECT_EQ(saved(*db, "350001", kCreatinine, "sResult"), "90");
+    EXPECT_EQ(saved(*db, "350001", kCreatinine, "CResult"), "1.02");
+}
+
 // NV-1 runs the creatinine kit: its range for the patient's sex, without
 // blanks; urea keeps the instrument's own range. NV-2 has no kit.
 INSTANTIATE_TEST_SUITE_P(

@@ -152,6 +152,7 @@ void frmWithNormalValues::buildResultArea() {
     grdEntry_->KeyPress = [this](int16_t& k) { grdEntry_KeyPress(k); };
     grdEntry_->KeyDown = [this](int16_t& k, int16_t& s) { grdEntry_KeyDown(k, s); };
     grdEntry_->Change = [this] { grdEntry_Change(); };
+    grdEntry_->EnterCell = [this] { cellTyped_ = false; };
     grdEntry_->RowColChange = [this] { grdEntry_RowColChange(); };
 }
 

@@ -111,6 +111,8 @@ private:
     ui::Label* lblRemarks = nullptr;
     ui::Frame* Frame1 = nullptr;
     grdEntry* grdEntry_ = nullptr;
+    // A value was typed into the current cell since it was entered.
+    bool cellTyped_ = false;
     ui::Label* lblSI = nullptr;            // Label1(1)
     ui::Label* lblConventional = nullptr;  // Label1(0)
     ui::TextBox* txtEditCell = nullptr;

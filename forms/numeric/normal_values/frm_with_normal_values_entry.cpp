@@ -25,10 +25,13 @@ void frmWithNormalValues::grdEntry_KeyPress(int16_t& KeyAscii) {
     if (grdEntry_->col() == col::SIResult) KeyAscii = ValiText(KeyAscii, QStringLiteral("1234567890."), true);
 }
 
-// The other side of the row from the side in the current column. Any
-// other current column (a name clicked, the normal value being typed)
-// leaves both results as they are: they were kept in step when typed.
+// The other side of the row from the side in the current column, once a
+// value has been typed into that cell: a cell only entered (or Enter in it)
+// converts nothing, so the side typed before keeps the value typed. Any other
+// current column (a name clicked, the normal value being typed) leaves both
+// results as they are: they were kept in step when typed.
 void frmWithNormalValues::convertFromCurrentColumn() {
+    if (!cellTyped_) return;
     grdEntry& g = *grdEntry_;
     const int r = g.Row();
     const QString factor = g.TextMatrix(r, col::Factor);
@@ -76,6 +79,9 @@ void frmWithNormalValues::grdEntry_KeyDown(int16_t& KeyCode, int16_t& /*Shift*/)
 void frmWithNormalValues::grdEntry_Change() {
     grdEntry& g = *grdEntry_;
     const int r = g.Row();
+    // Entering a cell loads its own text into the editor: nothing was typed.
+    if (g.Text() == g.TextMatrix(r, g.col())) return;
+    cellTyped_ = true;
     switch (g.col()) {
     case col::SIResult:
         g.setTextMatrix(r, col::SIResult, g.Text());
