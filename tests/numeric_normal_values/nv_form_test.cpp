@@ -117,6 +117,42 @@ INSTANTIATE_TEST_SUITE_P(Renal, PatientsOfEachAge,
                                            AgeCase{"350004", "ELDERLY (60 YEARS AND OVER)", "62 - 115",
                                                    "2.9 - 8.2"}));
 
+// Patients exactly on a bracket limit, and a day short of it: a bracket holds
+// the ages from its lower limit up to, not including, its upper limit.
+struct BracketLimitCase {
+    const char* birthDate;  // 350001 was requested on 2024-04-02
+    const char* bracket;
+    const char* creatinine;
+};
+
+void PrintTo(const BracketLimitCase& c, std::ostream* os) { *os << c.birthDate << ' ' << c.bracket; }
+
+class PatientsOnABracketLimit : public NormalValuesFormTest,
+                                public ::testing::WithParamInterface<BracketLimitCase> {};
+
+TEST_P(PatientsOnABracketLimit, GetTheBracketThatStartsThere) {
+    const BracketLimitCase c = GetParam();
+    db->exec("UPDATE Patient_Data..tbPatient SET BirthDate = ? WHERE HospNum = 'P0001'", {c.birthDate});
+    withSampleNumber(form())
+        .click("chkAge")
+        .run([c](ui::Form& f) {
+            EXPECT_EQ(f.control<ui::ComboBox>("cboAge")->Text(), c.bracket);
+            EXPECT_EQ(cell(f, kCreatinine, 4), c.creatinine);
+        })
+        .click("cmdExam", 1);
+    open("350001");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renal, PatientsOnABracketLimit,
+    ::testing::Values(BracketLimitCase{"2024-04-02", "CHILD (0 - 12 YEARS)", "27 - 62"},
+                      BracketLimitCase{"2011-04-03", "CHILD (0 - 12 YEARS)", "27 - 62"},
+                      BracketLimitCase{"2011-04-02", "ADOLESCENT (13 - 17 YEARS)", "44 - 88"},
+                      BracketLimitCase{"2006-04-03", "ADOLESCENT (13 - 17 YEARS)", "44 - 88"},
+                      BracketLimitCase{"2006-04-02", "ADULT (18 - 59 YEARS)", "53 - 106"},
+                      BracketLimitCase{"1964-04-03", "ADULT (18 - 59 YEARS)", "53 - 106"},
+                      BracketLimitCase{"1964-04-02", "ELDERLY (60 YEARS AND OVER)", "62 - 115"}));
+
 TEST_F(NormalValuesFormTest, ABracketWithoutValuesForARowLeavesThatRowAsItWas) {
     withSampleNumber(form())
         .click("chkAge")
