@@ -85,8 +85,12 @@ TEST_F(DemoDatabase, RequestEdgeRows) {
     auto apostrophe = conn->CallProcedure("Lab_Get_PatientInformation", {"100058"});
     EXPECT_EQ(apostrophe->Fields("PatientName"), vb::Variant("O'BRIEN, KATHLEEN"));
     EXPECT_EQ(conn->CallProcedure("Lab_Get_PatientInformation", {"999999"})->RecordCount(), 0);
-    // The server's number comparison ignores case, as the laboratory's server does.
-    EXPECT_EQ(conn->CallProcedure("Lab_Get_PatientInformation", {"100001"})->Fields("Code"), vb::Variant("1101"));
+    // The server's number comparison ignores case, as the laboratory's server
+    // does: a number with letters is found in another case.
+    conn->BeginTrans();
+    conn->Execute("UPDATE tbLabRequest SET RequestNum = 'LB-0001A' WHERE RequestNum = '100001'");
+    EXPECT_EQ(conn->CallProcedure("Lab_Get_PatientInformation", {"lb-0001a"})->Fields("Code"), vb::Variant("1101"));
+    conn->RollbackTrans();
 }
 
 TEST_F(DemoDatabase, TheSavedResultHeader) {

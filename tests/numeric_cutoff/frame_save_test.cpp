@@ -5,8 +5,11 @@
 #include "entry/loaders.h"
 #include "entry/request_context.h"
 #include "forms/frame/save_sequence.h"
+#include "forms/numeric/cutoff/frm_with_cutoff.h"
 #include "platform/ado/connection.h"
+#include "platform/ui/command_button.h"
 #include "platform/ui/test_operator.h"
+#include "platform/ui/text_box.h"
 #include "tests/numeric_cutoff/cutoff_fixture.h"
 
 namespace {
@@ -93,5 +96,40 @@ TEST_F(FrameSave, AFailingUnitRollsBackTheWholeSave) {
     ASSERT_EQ(op.messages().size(), 1u);
     EXPECT_EQ(op.messages()[0].title, "Save_Entries of Result Entry Class");
 }
+
+// The sample-number check of the frame's own save path, where the box's
+// Validate never runs: the number is emptied while the focus is elsewhere
+// (here the result grid), and each save button is pressed from there.
+class FrameSampleNumber : public CutOffFormTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrameSampleNumber, AnEmptyNumberStopsTheSaveAndTakesTheFocus) {
+    const QString button = QString::fromLatin1(GetParam());
+    ui::TestOperator op;
+    op.on("frmWithCutOff")
+        .type("txtAccNum", "S-2")
+        .clickCell("grdEntry", 1, 2)
+        .keys("0.35")
+        .run([](ui::Form& f) { dynamic_cast<lab::frmWithCutOff&>(f).header.txtAccNum->setText("  "); })
+        .click(button)
+        .run([this](ui::Form& f) {
+            auto& form = dynamic_cast<lab::frmWithCutOff&>(f);
+            EXPECT_TRUE(f.isShown());
+            EXPECT_TRUE(form.header.txtAccNum->hasFocus());
+            EXPECT_TRUE(form.cmdSave->Enabled());
+            EXPECT_EQ(count("tbLabLogbook", "360002"), 0);
+            EXPECT_EQ(count("tbLabCutOffResult", "360002"), 0);
+        })
+        .click("cmdExam", 1);
+    op.answer(ui::vbOK, "You have to fill-in the SAMPLE NUMBER first.");
+
+    openRequest("360002");
+
+    ASSERT_EQ(op.messages().size(), 1u);
+    EXPECT_EQ(op.messages()[0].title, "Incomplete Data");
+    EXPECT_EQ(op.messages()[0].icon, ui::vbInformation);
+    EXPECT_EQ(count("tbLabResultHeader", "360002"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSaveButton, FrameSampleNumber, ::testing::Values("cmdSave", "cmdVerify", "cmdPrint"));
 
 }  // namespace
