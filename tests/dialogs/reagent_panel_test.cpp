@@ -148,6 +148,29 @@ TEST_F(ReagentPanel, ANameTheReagentTableDoesNotKnowGivesNoCodeAndNoItems) {
     EXPECT_EQ(f->controls.grdReagent->CellText(1, 1), "");
 }
 
+// The combo's text reaches the reagent table as a bound value: a name with an
+// apostrophe (or one that reads as SQL) finds its own code and nothing else.
+TEST_F(ReagentPanel, AReagentNameWithAnApostropheIsLookedUpAsAValue) {
+    for (const char* name : {"O'NEILL PLATELET PACK", "X' OR '1'='1"}) {
+        SCOPED_TRACE(name);
+        exec("UPDATE Build_File..TbCoLabReagents SET Reagent = ? WHERE ReagentCode = 'R201'", {QString(name)});
+        openRequest("200001");
+        ui::TestOperator op;
+        auto f = host();
+        ASSERT_EQ(f->controls.cboReagent->ListCount(), 1);
+        EXPECT_EQ(f->controls.cboReagent->List(0), name);
+        op.on("frmReagentHost").choose("cboReagent", name).close();
+        f->Show(ui::vbModal);
+        EXPECT_TRUE(op.messages().empty());
+        EXPECT_EQ(f->panel->ChosenReagentCode(), "R201");
+        EXPECT_EQ(f->controls.grdReagent->RowCount(), 4);
+        // A name the table does not hold, though it reads as SQL, gives no code.
+        f->controls.cboReagent->setText(QStringLiteral("' OR ''='"));
+        f->panel->LookupReagentCode();
+        EXPECT_EQ(f->panel->ChosenReagentCode(), "");
+    }
+}
+
 TEST_F(ReagentPanel, NormalValuesVariantTakesItemsByChargeUnlessOneResultRow) {
     exec("INSERT INTO tbLabRequest (RequestNum, RefNum, HospNum, IDNum, ExamCode) "
          "VALUES ('200091', 'CH200001', 'P0001', 'V0001', '2101')");
