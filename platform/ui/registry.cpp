@@ -38,12 +38,14 @@ void unregisterControl(Control* c) {
 void registerWindow(QWidget* window, Form* f) { windows().insert(window, f); }
 void unregisterWindow(QWidget* window) { windows().remove(window); }
 
+// A window of its own that is no form (a message box, a modal dialog) ends
+// the walk: its widgets and keys belong to it, not to the form it is shown over.
 Control* controlOf(const QWidget* w) {
     const auto& h = widgets();
     for (; w; w = w->parentWidget()) {
         auto it = h.constFind(w);
         if (it != h.constEnd()) return it.value();
-        if (windows().contains(w)) return nullptr;
+        if (w->isWindow()) return nullptr;
     }
     return nullptr;
 }
@@ -54,6 +56,7 @@ Form* formOf(const QWidget* w) {
     for (; w; w = w->parentWidget()) {
         auto it = h.constFind(w);
         if (it != h.constEnd()) return it.value();
+        if (w->isWindow()) return nullptr;
     }
     return nullptr;
 }
