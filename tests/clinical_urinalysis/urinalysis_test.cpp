@@ -10,6 +10,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/label.h"
 #include "platform/ui/test_operator.h"
 #include "platform/ui/text_box.h"
 #include "tests/clinical_urinalysis/urinalysis_fixture.h"
@@ -36,6 +37,22 @@ const char* kFindings =
     "Result21 || '|' || Result25 || '|' || Result26 FROM tbLabResultValues WHERE RequestNum = ?";
 
 class Urinalysis : public ClinicalFormTest {};
+
+// The captions as the form gives them, shown whole (their " :" not cut off).
+TEST_F(Urinalysis, TheHeaderCaptionsShowTheirColons) {
+    ui::TestOperator op;
+    op.on("frmUrinalysis")
+        .run([](ui::Form& f) {
+            for (const auto& [index, caption] : {std::pair{19, "Machine/Reagent used :"}, std::pair{33, "Method: "}}) {
+                auto* label = f.control<ui::Label>("lblLabels", index);
+                EXPECT_EQ(label->Caption(), caption);
+                const QWidget* w = label->widget();
+                EXPECT_LE(w->fontMetrics().horizontalAdvance(QString(caption).trimmed()), w->width()) << caption;
+            }
+        })
+        .click("cmdExam", 1);
+    openRequest("510001");
+}
 
 TEST_F(Urinalysis, ANewResultPrintedFromVerifySaveAndPrint) {
     ui::TestOperator op;

@@ -111,6 +111,9 @@ frmUrinalysis::frmUrinalysis()
     ReagentPanelControls rp = placeReagentPanel(*this, kAreaLeft + 60 + 1900, 645, kAreaLeft, kReagentTop,
                                                 kAreaWidth, kFormHeight - kReagentTop - 120);
     rp.cboReagent->setWidth(3500);
+    // The two captions as this form gives them, wide enough to show their " :".
+    rp.caption->Move(kAreaLeft + 60, rp.caption->Top(), rp.cboReagent->Left() - kAreaLeft - 120, rp.caption->Height());
+    control<ui::Label>(QStringLiteral("lblLabels"), 33)->setCaption(QStringLiteral("Method: "));
     reagentPanel = std::make_unique<ReagentPanel>(rp, urinalysisReagentLayout());
     reagentPanel->connectComboClick();
     reagentSelection_.setPanel(reagentPanel.get());
