@@ -64,6 +64,28 @@ TEST_F(Stone, AClerksSaveLogsSignsOffAndPrints) {
     EXPECT_EQ(reports[0].parameter("RequestNum"), "510003");
 }
 
+// Leaving a filled sample number forward goes on to the submitted time; an
+// empty one keeps the focus with its message.
+TEST_F(Stone, AFilledSampleNumberGoesOnToTheSubmittedTime) {
+    for (const char* key : {"Tab", "Enter"}) {
+        SCOPED_TRACE(key);
+        ui::TestOperator op;
+        op.on("frmStone")
+            .focus("txtAccNum")
+            .press(key)
+            .run([](ui::Form& f) { EXPECT_TRUE(stone(f).header.txtAccNum->hasFocus()); })
+            .keys("ST-24-04")
+            .press(key)
+            .run([](ui::Form& f) {
+                EXPECT_TRUE(stone(f).header.dtSubmittedTime->hasFocus()) << f.ActiveControl()->Name().toStdString();
+            })
+            .click("cmdExam", 1);
+        op.answer(ui::vbOK, "You have to fill-in the SAMPLE NUMBER first.");
+        openRequest("510003");
+        EXPECT_EQ(op.messages().size(), 1u);
+    }
+}
+
 TEST_F(Stone, AReopenedResultComesBackAndVerifyModeVerifiesBeforeTheSave) {
     {
         ui::TestOperator op;

@@ -67,6 +67,11 @@ frmStone::frmStone() : ResultFormFrame(QStringLiteral("frmStone"), stoneOptions(
     auto* panel = add<ui::Frame>("Frame2", kButtonsLeft, kFindingsTop, 2050, 3200);
     buildActionButtons(60, 240, panel);
     setFocusOrder();
+    // A filled sample number goes on to the submitted time, past its date
+    // (Tab or Enter); a click into any other field keeps that field.
+    header.txtAccNum->Validate.listen([this](bool& Cancel) {
+        if (!Cancel && header.dtSubmitted->hasFocus()) header.dtSubmittedTime->SetFocus();
+    });
 }
 
 void frmStone::buildFindings() {
