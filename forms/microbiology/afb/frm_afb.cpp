@@ -124,6 +124,8 @@ void frmAfb::buildButtons() {
     flatExit = addArray<ui::FlatButton>("cmdExam", 1, kButtonsLeft + 120, below + kButton + 120, kWidth - 240, kButton);
     flatExit->setCaption("E&xit");
     wireActionButtons(flatSave, cmdVerify, cmdPrint, flatExit);
+    // As on the APTT and Typhidot forms, the clerk's Save marks the request
+    // context (the entry object reads it while AutoClose is set).
     flatSave->Click = [this] {
         ctx().SavePressed = -1;
         SaveAndSignOff(false, false);
