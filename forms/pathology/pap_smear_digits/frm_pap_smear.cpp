@@ -60,11 +60,8 @@ frmPap_Smear::~frmPap_Smear() = default;
 void frmPap_Smear::buildControls() {
     setClientSize(120 + kTabWidth + 240 + 1900 + 120, kTabHeight + 240);
     setBorderStyle(ui::vbBSNone);
-    sstbPapSmear = add<ui::TabControl>("sstbPapSmear", 120, 120, kTabWidth, kTabHeight);
-    sstbPapSmear->setTabs(2);
-    sstbPapSmear->setTabsPerRow(2);
-    sstbPapSmear->setTabCaption(0, QStringLiteral("Screen 1"));
-    sstbPapSmear->setTabCaption(1, QStringLiteral("Screen 2"));
+    sstbPapSmear = addTabs(*this, "sstbPapSmear", 120, 120, kTabWidth, kTabHeight,
+                           {QStringLiteral("Screen 1"), QStringLiteral("Screen 2")});
     buildScreen1(sstbPapSmear->Page(0));
     buildScreen2(sstbPapSmear->Page(1));
     buildActionButtons(120 + kTabWidth + 240, 480);

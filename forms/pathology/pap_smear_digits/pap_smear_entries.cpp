@@ -7,7 +7,7 @@
 #include "forms/frame/header_datetime.h"
 #include "forms/pathology/pap_smear_digits/frm_pap_smear.h"
 #include "forms/pathology/papsmear/choice_controls.h"
-#include "forms/pathology/papsmear/saved_doctors.h"
+#include "forms/pathology/papsmear/saved_report.h"
 #include "platform/controls/date_picker.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/ui/check_box.h"
@@ -78,9 +78,7 @@ void frmPap_Smear::showDigitString(const PapDigitColumn& column, const QString& 
 void frmPap_Smear::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_Get_ResultPapsmear"), {ctx().RequestNum});
     if (saved.isEmpty()) {
-        const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-        ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
-                                    vb::CDate(today.value(0, QStringLiteral("DateToday"))));
+        showNewReportTime(header);
         for (const PapDigitColumn& column : kPapDigitColumns) showDigitString(column, QString(column.width, u'0'));
         return;
     }
@@ -98,12 +96,7 @@ void frmPap_Smear::showSavedReport(const QueryRows& saved) {
     txtClinical->setText(text("ClinicalComments"));
     showYesNo(optCondition, value("Smear"));
     txtUnsatisfactory->setText(text("SmearRemarks"));
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
-                                HeaderDateTime::savedOr(value("ResultDate"), header.dtReportDate->dateTime()));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           HeaderDateTime::savedOr(value("samplesubmitted"), header.dtSubmitted->dateTime()));
-    ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           HeaderDateTime::savedOr(value("lratime"), header.dtLRADate->dateTime()));
+    showSavedTimes(header, saved);
     txtMI->setText(text("MI"));
     txtRemarks->setText(text("Remarks"));
     showYesNo(optEpith, value("Epithelial"));

@@ -2,6 +2,7 @@
 
 #include "forms/frame/result_header.h"
 #include "platform/controls/date_picker.h"
+#include "platform/controls/tab_control.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/form.h"
@@ -52,6 +53,15 @@ ui::Frame* addFrame(ui::Form& form, const char* name, const QString& caption, in
     auto* f = form.add<ui::Frame>(QString::fromLatin1(name), left, top, width, height, in);
     f->setCaption(caption);
     return f;
+}
+
+ui::TabControl* addTabs(ui::Form& form, const char* name, int left, int top, int width, int height,
+                        const QStringList& captions) {
+    auto* tabs = form.add<ui::TabControl>(QString::fromLatin1(name), left, top, width, height);
+    tabs->setTabs(int(captions.size()));
+    tabs->setTabsPerRow(int(captions.size()));
+    for (int i = 0; i < int(captions.size()); ++i) tabs->setTabCaption(i, captions[i]);
+    return tabs;
 }
 
 void addPickerPair(ui::Form& form, const char* dateName, const char* timeName, ui::DTPicker*& date,

@@ -4,6 +4,7 @@
 // or selected is "chosen". Setting a choice raises its Click when the state
 // changes, as a user's click does.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,7 @@ class Form;
 class Frame;
 class Label;
 class OptionButton;
+class TabControl;
 class TextBox;
 }  // namespace ui
 
@@ -38,6 +40,9 @@ ui::Label* addCaption(ui::Form& form, const QString& name, const QString& captio
 // A captioned frame (an empty caption: an untitled frame).
 ui::Frame* addFrame(ui::Form& form, const char* name, const QString& caption, int left, int top, int width,
                     int height, ui::Container* in);
+// A tab control with one page per caption, all in one row, showing the first.
+ui::TabControl* addTabs(ui::Form& form, const char* name, int left, int top, int width, int height,
+                        const QStringList& captions);
 // A date picker ("MM/dd/yyyy") and its time picker beside it ("HH:mm:ss AM/PM").
 void addPickerPair(ui::Form& form, const char* dateName, const char* timeName, ui::DTPicker*& date,
                    ui::DTPicker*& time, int left, int top, ui::Container* in);

@@ -52,13 +52,9 @@ frmPapsmear::~frmPapsmear() = default;
 void frmPapsmear::buildControls() {
     setClientSize(120 + kTabWidth + 240 + 1900 + 120, kTabHeight + 240);
     setBorderStyle(ui::vbBSNone);
-    sstbPapSmear = add<ui::TabControl>("sstbPapSmear", 120, 120, kTabWidth, kTabHeight);
-    sstbPapSmear->setTabs(4);
-    sstbPapSmear->setTabsPerRow(4);
-    sstbPapSmear->setTabCaption(0, QStringLiteral("Screen &1"));
-    sstbPapSmear->setTabCaption(1, QStringLiteral("Screen &2"));
-    sstbPapSmear->setTabCaption(2, QStringLiteral("Screen &3"));
-    sstbPapSmear->setTabCaption(3, QStringLiteral("&4. Remarks"));
+    sstbPapSmear = addTabs(*this, "sstbPapSmear", 120, 120, kTabWidth, kTabHeight,
+                           {QStringLiteral("Screen &1"), QStringLiteral("Screen &2"), QStringLiteral("Screen &3"),
+                            QStringLiteral("&4. Remarks")});
     buildScreen1(sstbPapSmear->Page(0));
     buildScreen2(sstbPapSmear->Page(1));
     buildScreen3(sstbPapSmear->Page(2));

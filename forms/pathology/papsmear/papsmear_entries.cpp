@@ -5,7 +5,7 @@
 #include "entry/request_context.h"
 #include "forms/frame/header_datetime.h"
 #include "forms/pathology/papsmear/frm_papsmear.h"
-#include "forms/pathology/papsmear/saved_doctors.h"
+#include "forms/pathology/papsmear/saved_report.h"
 #include "platform/controls/date_picker.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/ui/text_box.h"
@@ -16,9 +16,7 @@ namespace lab {
 void frmPapsmear::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultPapsmear"), {ctx().RequestNum});
     if (saved.isEmpty()) {
-        const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-        ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
-                                    vb::CDate(today.value(0, QStringLiteral("DateToday"))));
+        showNewReportTime(header);
         showCategoryStrings(defaultPapCategoryStrings());
         return;
     }
@@ -28,16 +26,7 @@ void frmPapsmear::Fill_Results() {
 void frmPapsmear::showSavedReport(const QueryRows& saved) {
     txtCytology->setText(saved.text(0, QStringLiteral("CytologyNum")));
     txtLMP->setText(saved.text(0, QStringLiteral("LMP")));
-    // A date the row lacks keeps what the picker shows (the server clock of loading).
-    ResultHeader::showPairShort(
-        header.dtReportDate, header.dtReportTime,
-        HeaderDateTime::savedOr(saved.value(0, QStringLiteral("ResultDate")), header.dtReportDate->dateTime()));
-    ResultHeader::showPair(
-        header.dtSubmitted, header.dtSubmittedTime,
-        HeaderDateTime::savedOr(saved.value(0, QStringLiteral("samplesubmitted")), header.dtSubmitted->dateTime()));
-    ResultHeader::showPair(
-        header.dtLRADate, header.dtLRATime,
-        HeaderDateTime::savedOr(saved.value(0, QStringLiteral("lratime")), header.dtLRADate->dateTime()));
+    showSavedTimes(header, saved);
     txtRemarks->setText(saved.text(0, QStringLiteral("Remarks")));
     showCategoryStrings({saved.text(0, QStringLiteral("Specimen")), saved.text(0, QStringLiteral("SpAdequacy")),
                          saved.text(0, QStringLiteral("Generalcategory")), saved.text(0, QStringLiteral("Squamous")),
