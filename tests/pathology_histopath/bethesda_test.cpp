@@ -1,10 +1,7 @@
 // The Pap smear format chooser: the histopathology choice opens the
-// histopathology form for the same request; the Bethesda choice says the
-// form is not available while no such class is registered, and opens it
-// once one is.
-#include "entry/form_registry.h"
+// histopathology form for the same request (the Bethesda choice is tested
+// with its form, tests/pathology_papsmear).
 #include "entry/request_context.h"
-#include "entry/result_form_base.h"
 #include "forms/pathology/bethesda/frm_bethesda.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/option_button.h"
@@ -47,48 +44,6 @@ TEST_F(BethesdaChooser, TheHistopathChoiceOpensTheHistopathFormAndThenCloses) {
     ASSERT_GE(op.shownForms().size(), 2u);
     EXPECT_EQ(op.shownForms()[0].name, "frmBethesda");
     EXPECT_EQ(op.shownForms()[1].name, "frmHistopath");
-}
-
-TEST_F(BethesdaChooser, TheBethesdaChoiceSaysItIsNotAvailableAndKeepsTheChooser) {
-    if (lab::isFormClassRegistered("frmPapsmear") && !lab::isPlaceholderFormClass("frmPapsmear"))
-        GTEST_FAIL() << "frmPapsmear is registered in this program: the case cannot be tested here";
-    ui::TestOperator op;
-    op.answer(ui::vbOK, "not available yet");
-    op.on("frmBethesda")
-        .click("cmdUse")
-        .run([](ui::Form& f) { EXPECT_TRUE(f.isShown()); })
-        .close();  // the close box opens nothing
-    openRequest("810005");
-    ASSERT_EQ(op.messages().size(), 1u);
-    EXPECT_EQ(op.shownForms().size(), 1u);
-    EXPECT_EQ(count("tbLabLogbook", "810005"), 0);
-}
-
-// Stands for the Bethesda form of a later release.
-class FakePapsmear : public lab::ResultForm {
-public:
-    FakePapsmear() : ResultForm(QStringLiteral("frmPapsmear")) { setClientSize(3000, 2000); }
-    void Fill_Results() override { ++filled; }
-    static inline int filled = 0;
-};
-
-// Registers a class for the rest of the program: keep this test last.
-TEST_F(BethesdaChooser, ZZTheDefaultChoiceOpensTheBethesdaFormOnceItIsThere) {
-    lab::registerFormClass("frmPapsmear", [] { return std::make_shared<FakePapsmear>(); });
-    FakePapsmear::filled = 0;
-    ui::TestOperator op;
-    op.on("frmBethesda").click("cmdUse");
-    op.on("frmPapsmear")
-        .run([](ui::Form& f) {
-            EXPECT_EQ(f.Top(), 2700);
-            EXPECT_EQ(f.Left(), 0);
-        })
-        .close();
-    openRequest("810005");
-    EXPECT_EQ(FakePapsmear::filled, 1);
-    EXPECT_EQ(lab::ctx().ValueType, "P");
-    EXPECT_EQ(lab::chosenFormClass("P"), "frmPapsmear");
-    EXPECT_EQ(lab::chosenFormClass("H"), "frmHistopath");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "platform/ui/constants.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
-#include "platform/ui/msgbox.h"
 #include "platform/ui/option_button.h"
 
 namespace lab {
@@ -60,18 +59,17 @@ void frmBethesda::buildControls() {
 
 void frmBethesda::cmdUse_Click() {
     const QString valueType = optBethesda->Value() ? QStringLiteral("P") : QStringLiteral("H");
-    const QString formClass = chosenFormClass(valueType);
-    // The Bethesda form comes in a later release: say so, and let the user pick the other layout.
-    if (!isFormClassRegistered(formClass) || isPlaceholderFormClass(formClass)) {
-        ui::MsgBox(QStringLiteral("The Pap smear form (Bethesda format) is not available yet. "
-                                  "Please choose the Histopath Form Format."),
-                   ui::vbOKOnly + ui::vbInformation, QStringLiteral("Paps Smear Form Choices"));
-        return;
-    }
     ctx().ValueType = valueType;
     {
-        std::shared_ptr<ui::Form> chosen = createFormClass(formClass);
-        openResultForm(*chosen, kChosenTop, kChosenLeft);  // returns when the user has closed it
+        std::shared_ptr<ui::Form> chosen = createFormClass(chosenFormClass(valueType));
+        try {
+            openResultForm(*chosen, kChosenTop, kChosenLeft);  // returns when the user has closed it
+        } catch (...) {
+            // A form that failed while it filled is released, never left loaded behind the chooser;
+            // the error is shown and the user may choose again or close.
+            if (chosen->isLoaded()) chosen->Unload();
+            throw;
+        }
     }
     Unload();
 }

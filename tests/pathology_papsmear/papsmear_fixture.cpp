@@ -1,0 +1,63 @@
+#include "tests/pathology_papsmear/papsmear_fixture.h"
+
+#include "entry/form_registry.h"
+#include "entry/loaders.h"
+#include "entry/request_context.h"
+#include "entry/result_entry.h"
+#include "entry/result_form_base.h"
+#include "forms/pathology/bethesda/frm_bethesda.h"
+#include "forms/pathology/histopath/frm_histopath.h"
+#include "forms/pathology/pap_smear_digits/frm_pap_smear.h"
+#include "forms/pathology/papsmear/frm_papsmear.h"
+#include "platform/com/registry.h"
+#include "platform/controls/date_picker.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/form.h"
+
+namespace paptest {
+
+void PapSmearTest::SetUpTestSuite() {
+    lab::registerHistopathForm();
+    lab::registerBethesdaForm();
+    lab::registerPapsmearForm();
+    lab::registerPapSmearDigitForm();
+    prepareDemoDatabase();
+}
+
+void PapSmearTest::openDigitForm(const QString& requestNum, const Modes& modes) {
+    auto entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
+    entry->put(QStringLiteral("EmployeeCode"), modes.employeeCode);
+    entry->put(QStringLiteral("EmployeeName"), modes.employeeName);
+    entry->put(QStringLiteral("Clerk"), modes.clerk);
+    entry->put(QStringLiteral("VerifyMode"), modes.verifyMode);
+    entry->put(QStringLiteral("EditMode"), modes.editMode);
+    auto& c = lab::ctx();
+    c.RequestNum = requestNum;
+    c.clearRequestScope();
+    auto setting = [](const char* key) {
+        return settings::GetSetting(QString::fromLatin1(settings::Application),
+                                    QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key));
+    };
+    c.User = setting(settings::UserKey);
+    c.Password = setting(settings::PasswordKey);
+    c.Server = setting(settings::ServerKey);
+    ASSERT_TRUE(lab::LoadPatientInformation(requestNum));
+    auto form = lab::createFormClass(QStringLiteral("frmPap_Smear"));
+    ASSERT_TRUE(form);
+    lab::openResultForm(*form, lab::DefaultFormTop, lab::DefaultFormLeft);
+}
+
+QString PapSmearTest::savedStrings(const QString& requestNum) const {
+    return scalar("SELECT Specimen || ' # ' || SpAdequacy || ' # ' || Generalcategory || ' # ' || Squamous || ' # ' || "
+                  "HormoneEval FROM tbLabPapsmearResult WHERE RequestNum = ?",
+                  {requestNum});
+}
+
+void setFixedTimes(ui::Form& form) {
+    form.control<ui::DTPicker>("dtSubmitted")->setValue(QStringLiteral("04/10/2024"));
+    form.control<ui::DTPicker>("dtSubmittedTime")->setValue(QStringLiteral("04/10/2024 08:30:00 AM"));
+    form.control<ui::DTPicker>("dtLRADate")->setValue(QStringLiteral("04/10/2024"));
+    form.control<ui::DTPicker>("dtLRATime")->setValue(QStringLiteral("04/10/2024 09:05:00 AM"));
+}
+
+}  // namespace paptest
