@@ -1,0 +1,85 @@
+#include "platform/ado/ado.h"
+#include "platform/ado/odbc/odbc_connection_string.h"
+
+#include <gtest/gtest.h>
+
+using ado::ConnectionString;
+using ado::odbc::mapConnection;
+using ado::odbc::OdbcSettings;
+
+namespace {
+
+const QString Lab = QStringLiteral("Provider=SQLOLEDB.8;User ID=labuser;Password =s3cret;Persist Security Info=False;"
+                                   "Initial Catalog=LABORATORY;Data Source=");
+
+}  // namespace
+
+TEST(OdbcMapping, TheProvidersStringBecomesAnOdbcConnection) {
+    const struct {
+        const char* what;
+        QString text;
+        OdbcSettings settings;
+        QStringList dsns;
+        const char* expected;
+    } cases[] = {
+        {"SQL Server through FreeTDS by default", Lab + "labsrv01", {}, {},
+         "Driver=FreeTDS;Server=labsrv01;Database=LABORATORY;UID=labuser;PWD=s3cret"},
+        {"a port after a comma", Lab + "labsrv01,1433", {}, {},
+         "Driver=FreeTDS;Server=labsrv01;Port=1433;Database=LABORATORY;UID=labuser;PWD=s3cret"},
+        {"a named instance", Lab + "labsrv01\\LAB", {}, {},
+         "Driver=FreeTDS;Server=labsrv01\\LAB;Database=LABORATORY;UID=labuser;PWD=s3cret"},
+        {"the tcp: prefix", Lab + "tcp:10.1.2.3,1444", {}, {},
+         "Driver=FreeTDS;Server=10.1.2.3;Port=1444;Database=LABORATORY;UID=labuser;PWD=s3cret"},
+        {"driver and options from the settings", Lab + "labsrv01",
+         {"ODBC Driver 18 for SQL Server", "", "TDS_Version=7.4;ClientCharset=UTF-8"}, {},
+         "Driver={ODBC Driver 18 for SQL Server};Server=labsrv01;Database=LABORATORY;UID=labuser;PWD=s3cret;"
+         "TDS_Version=7.4;ClientCharset=UTF-8"},
+        {"a data source name from the settings holds the server", Lab + "labsrv01", {"", "LABDB", ""}, {},
+         "DSN=LABDB;Database=LABORATORY;UID=labuser;PWD=s3cret"},
+        {"a Data Source that is a known data source name", Lab + "labdb", {}, {"Other", "LABDB"},
+         "DSN=LABDB;Database=LABORATORY;UID=labuser;PWD=s3cret"},
+        {"the driver's own syntax in values is braced",
+         "Provider=SQLOLEDB.8;User ID=lab user;Password =\"a;b}c\";Initial Catalog=Patient_Data;Data Source=srv", {}, {},
+         "Driver=FreeTDS;Server=srv;Database=Patient_Data;UID={lab user};PWD={a;b}}c}"},
+    };
+    for (const auto& c : cases) {
+        const ConnectionString cs = ConnectionString::parse(c.text);
+        EXPECT_EQ(mapConnection(cs, c.settings, cs.userId(), cs.password(), c.dsns).connectionString, c.expected) << c.what;
+    }
+}
+
+TEST(OdbcMapping, AWindowsLoginOrNoLoginIsRefusedClearly) {
+    const struct {
+        QString text;
+        const char* expected;
+    } cases[] = {
+        {"Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=LABORATORY;"
+         "Data Source=labsrv01",
+         "Windows login (Integrated Security=SSPI), which cannot be used from here. Set the \"User\" and \"Password\""},
+        {"Provider=SQLOLEDB.8;Password =hunter2;Initial Catalog=LABORATORY;Data Source=labsrv01", "needs a login"},
+        {"Provider=SQLOLEDB.8;User ID=lab;Password =hunter2;Initial Catalog=LABORATORY", "names no Data Source"},
+    };
+    for (const auto& c : cases) {
+        // Through the connection: a Data Source that is no folder reaches the server backend.
+        ado::Connection conn;
+        try {
+            conn.Open(c.text);
+            ADD_FAILURE() << "opened: " << c.text.toStdString();
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), ado::err::ConnectionFailed);
+            EXPECT_TRUE(e.description().contains(c.expected)) << e.description().toStdString();
+            EXPECT_FALSE(e.description().contains("hunter2"));
+        }
+        EXPECT_EQ(conn.State(), ado::adStateClosed);
+    }
+}
+
+TEST(OdbcMapping, APathIsAlwaysTheEmbeddedDatabase) {
+    ado::Connection conn;
+    try {
+        conn.Open("Provider=SQLOLEDB.8;Integrated Security=SSPI;Initial Catalog=LABORATORY;Data Source=/no/such/folder");
+        ADD_FAILURE() << "opened";
+    } catch (const vb::Error& e) {
+        EXPECT_TRUE(e.description().contains("is not a data folder")) << e.description().toStdString();
+    }
+}
