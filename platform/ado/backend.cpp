@@ -22,7 +22,7 @@ namespace {
 
 // A path names the embedded database's folder; a server name never holds a "/".
 bool namesDataFolder(const QString& source) {
-    return source.contains(u'/') || source.startsWith(u'~') || source.startsWith(u'.') || QFileInfo(source).isDir();
+    return source.contains(u'/') || source.startsWith(u'~') || QFileInfo(source).isDir();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ado/ado.h"
 #include "platform/ado/odbc/odbc_connection_string.h"
+#include "platform/ado/odbc/odbc_dialect.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,31 @@ TEST(OdbcMapping, APathIsAlwaysTheEmbeddedDatabase) {
     } catch (const vb::Error& e) {
         EXPECT_TRUE(e.description().contains("is not a data folder")) << e.description().toStdString();
     }
+}
+
+TEST(OdbcDialect, NamesAreWrittenAsTheServerReadsThem) {
+    using ado::odbc::Dialect;
+    const struct {
+        Dialect dialect;
+        const char* name;
+        int args;
+        const char* expected;
+    } calls[] = {
+        {Dialect::SqlServer, "Lab_Get_PatientInformation", 1, "{CALL Lab_Get_PatientInformation(?)}"},
+        {Dialect::SqlServer, " Inventory..Drug_AddStockCard ", 3, "{CALL Inventory..Drug_AddStockCard(?, ?, ?)}"},
+        {Dialect::SqlServer, "LABORATORY.dbo.[Lab Odd]", 0, "{CALL LABORATORY.dbo.[Lab Odd]}"},
+        {Dialect::PostgreSql, "Inventory..Drug_AddStockCard", 2, "{CALL Inventory.Drug_AddStockCard(?, ?)}"},
+        {Dialect::PostgreSql, "LABORATORY.dbo.[Lab Odd]", 0, "{CALL LABORATORY.\"Lab Odd\"()}"},
+        {Dialect::PostgreSql, "dbo.Lab_X", 0, "{CALL Lab_X()}"},
+    };
+    for (const auto& c : calls) EXPECT_EQ(ado::odbc::callText(c.dialect, c.name, c.args), c.expected) << c.name;
+    for (const char* bad : {"Lab_X; DROP TABLE t", "Lab_X /* c */", "Lab_X(1)", ""})
+        EXPECT_THROW(ado::odbc::callText(Dialect::SqlServer, bad, 0), vb::Error) << bad;
+
+    const char* sql = "select * from Patient_Data..tbHospitalInfo h join dbo.tbX x on x.a = h.a where h.b = 'Db..Name' and c = ?";
+    EXPECT_EQ(ado::odbc::statementText(Dialect::SqlServer, sql), sql);
+    EXPECT_EQ(ado::odbc::statementText(Dialect::PostgreSql, sql),
+              "select * from Patient_Data.tbHospitalInfo h join tbX x on x.a = h.a where h.b = 'Db..Name' and c = ?");
+    EXPECT_EQ(ado::odbc::statementText(Dialect::PostgreSql, "SELECT [Name] FROM LABORATORY.dbo.[tb Spaced]"),
+              "SELECT Name FROM LABORATORY.\"tb Spaced\"");
 }

@@ -1,5 +1,6 @@
 #include "platform/ado/odbc/odbc_dialect.h"
 
+#include "platform/ado/errors.h"
 #include "platform/ado/sql_lexer.h"
 #include "platform/ado/sql_names.h"
 
@@ -54,7 +55,10 @@ Dialect dialectOf(const QString& dbmsName) {
 }
 
 QString callText(Dialect d, const QString& procedure, int argumentCount) {
-    const sql::QualifiedName q = sql::parseQualifiedName(procedure);  // refuses anything but a name
+    const sql::QualifiedName q = sql::parseQualifiedName(procedure);
+    // Only names and dots go into the call, never a comment or a blank.
+    for (const sql::Token& t : sql::tokenize(procedure.trimmed()))
+        if (!t.isName() && !t.isPunct(u'.')) throw syntaxError(QStringLiteral("Not a procedure name: %1").arg(procedure));
     QStringList marks;
     for (int i = 0; i < argumentCount; ++i) marks << QStringLiteral("?");
     if (d == Dialect::PostgreSql) {
