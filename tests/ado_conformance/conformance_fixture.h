@@ -5,6 +5,7 @@
 // the same procedures, written for it.
 #include "platform/ado/ado.h"
 #include "platform/report/report.h"
+#include "tests/ado/ado_fixture.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -37,17 +38,7 @@ protected:
     std::shared_ptr<ado::Connection> conn;
 };
 
-// Runs `body` and returns the vb::Error it throws (fails the test when none).
-template <typename F>
-vb::Error errorOf(F body) {
-    try {
-        body();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return vb::Error(0, QString());
-}
+using adotest::errorOf;  // the vb::Error a body throws
 
 // Ends every session of the test user on the server but this program's admin one.
 void dropServerSessions();
