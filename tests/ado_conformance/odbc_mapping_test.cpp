@@ -110,4 +110,13 @@ TEST(OdbcDialect, NamesAreWrittenAsTheServerReadsThem) {
               "select * from Patient_Data.tbHospitalInfo h join tbX x on x.a = h.a where h.b = 'Db..Name' and c = ?");
     EXPECT_EQ(ado::odbc::statementText(Dialect::PostgreSql, "SELECT [Name] FROM LABORATORY.dbo.[tb Spaced]"),
               "SELECT Name FROM LABORATORY.\"tb Spaced\"");
+
+    // SQL Server opens its transaction with a statement, so that a savepoint right after it has one.
+    EXPECT_FALSE(ado::odbc::driverTransactions(Dialect::SqlServer));
+    EXPECT_EQ(ado::odbc::transactionBegin(Dialect::SqlServer, 1), "BEGIN TRANSACTION");
+    EXPECT_EQ(ado::odbc::transactionBegin(Dialect::SqlServer, 2), "SAVE TRANSACTION sorvane_tx2");
+    EXPECT_EQ(ado::odbc::transactionRollback(Dialect::SqlServer, 1), "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
+    EXPECT_TRUE(ado::odbc::driverTransactions(Dialect::PostgreSql));
+    EXPECT_EQ(ado::odbc::dialectOf("SQL Server"), Dialect::SqlServer);
+    EXPECT_EQ(ado::odbc::dialectOf("PostgreSQL"), Dialect::PostgreSql);
 }

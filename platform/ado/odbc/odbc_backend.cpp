@@ -55,7 +55,13 @@ void OdbcBackend::connect() {
 
 void OdbcBackend::disconnect() {
     if (dbc_ == SQL_NULL_HDBC) return;
-    if (depth_ > 0 && !lost_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+    if (depth_ > 0 && !lost_) {
+        try {
+            rollbackTransaction(1);
+        } catch (const vb::Error&) {
+            // Disconnecting ends the transaction on the server all the same.
+        }
+    }
     SQLDisconnect(dbc_);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
     dbc_ = SQL_NULL_HDBC;
@@ -169,20 +175,20 @@ void OdbcBackend::simple(const QString& sql) {
 
 void OdbcBackend::beginTransaction(int level) {
     ensureConnected();
-    if (level == 1)
+    if (level == 1 && driverTransactions(dialect_))
         setAutocommit(false);
     else
-        simple(savepointBegin(dialect_, level));
+        simple(transactionBegin(dialect_, level));
     depth_ = level;
 }
 
 void OdbcBackend::commitTransaction(int level) {
     if (lost_) throw lostError(target_.server, QStringLiteral("the transaction is not committed"));
-    if (level == 1) {
+    if (level == 1 && driverTransactions(dialect_)) {
         endTransaction(SQL_COMMIT);
         setAutocommit(true);
     } else {
-        simple(savepointCommit(dialect_, level));
+        simple(transactionCommit(dialect_, level));
     }
     depth_ = level - 1;
 }
@@ -190,11 +196,11 @@ void OdbcBackend::commitTransaction(int level) {
 void OdbcBackend::rollbackTransaction(int level) {
     depth_ = level - 1;
     if (lost_) return;  // the server rolled it back when the link went
-    if (level == 1) {
+    if (level == 1 && driverTransactions(dialect_)) {
         endTransaction(SQL_ROLLBACK);
         setAutocommit(true);
     } else {
-        simple(savepointRollback(dialect_, level));
+        simple(transactionRollback(dialect_, level));
     }
 }
 

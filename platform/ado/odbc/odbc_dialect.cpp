@@ -72,19 +72,29 @@ QString callText(Dialect d, const QString& procedure, int argumentCount) {
 
 QString statementText(Dialect d, const QString& sql) { return d == Dialect::PostgreSql ? pgRewrite(sql) : sql; }
 
-QString savepointBegin(Dialect d, int level) {
-    return d == Dialect::SqlServer ? QStringLiteral("SAVE TRANSACTION sorvane_tx%1").arg(level)
-                                   : QStringLiteral("SAVEPOINT sorvane_tx%1").arg(level);
+// SQL Server's own statements: with the driver's autocommit off, the server
+// would open its transaction only at the first statement, and a savepoint
+// made before it fails.
+bool driverTransactions(Dialect d) { return d != Dialect::SqlServer; }
+
+QString transactionBegin(Dialect d, int level) {
+    if (d == Dialect::SqlServer)
+        return level == 1 ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("SAVE TRANSACTION sorvane_tx%1").arg(level);
+    return level == 1 ? QString() : QStringLiteral("SAVEPOINT sorvane_tx%1").arg(level);
 }
 
-QString savepointCommit(Dialect d, int level) {
-    return d == Dialect::SqlServer ? QString() : QStringLiteral("RELEASE SAVEPOINT sorvane_tx%1").arg(level);
+QString transactionCommit(Dialect d, int level) {
+    if (d == Dialect::SqlServer) return level == 1 ? QStringLiteral("COMMIT TRANSACTION") : QString();
+    return level == 1 ? QString() : QStringLiteral("RELEASE SAVEPOINT sorvane_tx%1").arg(level);
 }
 
-QString savepointRollback(Dialect d, int level) {
-    return d == Dialect::SqlServer ? QStringLiteral("ROLLBACK TRANSACTION sorvane_tx%1").arg(level)
-                                   : QStringLiteral("ROLLBACK TO SAVEPOINT sorvane_tx%1; RELEASE SAVEPOINT sorvane_tx%1")
-                                         .arg(level);
+QString transactionRollback(Dialect d, int level) {
+    if (d == Dialect::SqlServer)
+        // The server may have ended the transaction itself on a severe error.
+        return level == 1 ? QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION")
+                          : QStringLiteral("ROLLBACK TRANSACTION sorvane_tx%1").arg(level);
+    return level == 1 ? QString()
+                      : QStringLiteral("ROLLBACK TO SAVEPOINT sorvane_tx%1; RELEASE SAVEPOINT sorvane_tx%1").arg(level);
 }
 
 }  // namespace ado::odbc

@@ -22,10 +22,12 @@ QString callText(Dialect d, const QString& procedure, int argumentCount);
 // A fixed statement with its names written as the server reads them.
 QString statementText(Dialect d, const QString& sql);
 
-// The statements of a nested transaction level (2 and deeper); empty where
-// the server needs none.
-QString savepointBegin(Dialect d, int level);
-QString savepointCommit(Dialect d, int level);
-QString savepointRollback(Dialect d, int level);
+// The statements of a transaction level (1 the outermost, deeper ones are
+// savepoints); empty where there is none to run. The outermost level of a
+// server without statements for it is the driver's own (autocommit off).
+bool driverTransactions(Dialect d);
+QString transactionBegin(Dialect d, int level);
+QString transactionCommit(Dialect d, int level);
+QString transactionRollback(Dialect d, int level);
 
 }  // namespace ado::odbc
