@@ -5,10 +5,14 @@ SORVANE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libsqlite3-dev
+  unixodbc-dev tdsodbc
   libkainjow-mustache-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core poppler-utils
 )
+# The server database's conformance tests run a PostgreSQL server of their
+# own through its ODBC driver; without these only that part is skipped.
+SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql)
 
 sorvane_install_deps() {
   local missing=()

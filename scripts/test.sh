@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-sorvane_install_deps
+sorvane_install_deps "${SORVANE_TEST_PACKAGES[@]}"
 
 preset=${1:-${CI:+ci}}
 preset=${preset:-default}

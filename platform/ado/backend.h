@@ -1,7 +1,7 @@
 #pragma once
 // The one interface every database backend implements. The connection,
-// commands and recordsets talk only to this; SQLite is behind it now, an
-// ODBC backend can follow.
+// commands and recordsets talk only to this: the embedded SQLite backend
+// and the ODBC backend of a database server.
 #include "platform/ado/connection_string.h"
 #include "platform/ado/result_data.h"
 
@@ -30,7 +30,8 @@ public:
 
 // The backend a connection string selects. A Data Source naming a folder that
 // holds the catalog files ("<Initial Catalog>.db") opens the embedded SQLite
-// backend; anything else fails with a clear error.
+// backend (so does any path); anything else names a database server, reached
+// over ODBC.
 std::unique_ptr<Backend> openBackend(const ConnectionString& cs, const QString& user, const QString& password);
 
 }  // namespace ado

@@ -31,7 +31,7 @@ TEST(Connection, DataSourcesThatAreNoDataFolderFailClearly) {
         QString text;
         const char* expected;
     } cases[] = {
-        {"Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=labserver01", "not a data folder"},
+        {"Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=" + empty + "/missing", "not a data folder"},
         {"Provider=SQLOLEDB.8;Initial Catalog=LABORATORY", "no Data Source"},
         {"Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=" + empty, "holds no LABORATORY.db"},
         {"Provider=SQLOLEDB.8;Data Source=" + empty, "no Initial Catalog"},

@@ -1,0 +1,204 @@
+#include "tests/ado_conformance/conformance_fixture.h"
+
+#include "platform/report/table_reader.h"
+#include "tests/ado_conformance/postgres_server.h"
+
+using namespace conformance;
+
+TEST_P(ConformanceTest, OpensAndNeverShowsThePassword) {
+    EXPECT_EQ(conn->State(), ado::adStateOpen);
+    if (!password.isEmpty()) {
+        EXPECT_FALSE(conn->ConnectionString().contains(password));
+    }
+    auto rs = conn->Execute("SELECT Code, Name FROM tbItem ORDER BY Code");
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(rs->Fields("name"), vb::Variant("Alpha"));
+    conn->Close();
+    EXPECT_EQ(conn->State(), ado::adStateClosed);
+}
+
+TEST_P(ConformanceTest, TextCommandsBindTheirValues) {
+    const QString tricky = QStringLiteral("O'Brien; DROP TABLE tbNote; -- \"quoted\" [x] ? %");
+    long long affected = 0;
+    conn->Execute("INSERT INTO tbNote (Body, Count) VALUES (?, ?)", {tricky, 3}, &affected);
+    EXPECT_EQ(affected, 1);
+    auto rs = conn->Execute("SELECT Body, Count FROM tbNote WHERE Body = ? AND Count > ?", {tricky, 2});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("body"), vb::Variant(tricky));
+    // The laboratory's names of other catalogs.
+    for (const char* sql : {"SELECT Name FROM Other..tbOther WHERE ID = ?", "SELECT Name FROM Other.dbo.tbOther WHERE ID = ?",
+                            "SELECT Name FROM [Other]..[tbOther] WHERE ID = ?"}) {
+        rs = conn->Execute(sql, {1});
+        ASSERT_EQ(rs->RecordCount(), 1) << sql;
+        EXPECT_EQ(rs->Fields(0), vb::Variant("one")) << sql;
+    }
+    EXPECT_TRUE(conn->Execute("SELECT Name FROM Other..tbOther WHERE ID = ?", {2})->Fields(0).isNull());
+    // A statement without rows gives a closed recordset.
+    EXPECT_EQ(conn->Execute("UPDATE tbNote SET Count = ? WHERE Body = ?", {4, tricky}, &affected)->State(), 0);
+    EXPECT_EQ(affected, 1);
+}
+
+TEST_P(ConformanceTest, ValuesRoundTripUnchanged) {
+    const QString longText = QString(5000, u'ä') + QStringLiteral("|end");
+    const struct {
+        const char* what;
+        vb::Variant body, amount, count, takenAt;
+    } cases[] = {
+        {"unicode", QStringLiteral("Ünïcödé — 检验 ✓ 𝄞"), 2.5, 7, vb::DateTime::fromDateTime(2024, 2, 29, 23, 59, 58)},
+        {"long text", longText, -0.125, int32_t(2147483647), vb::DateTime::fromDate(2099, 12, 31)},
+        {"empty text, zero", QString(), 0.0, int16_t(0), vb::DateTime::fromDateTime(1899, 12, 30, 0, 0, 0)},
+        {"Nulls", vb::Variant::null(), vb::Variant::null(), vb::Variant::null(), vb::Variant::null()},
+        {"a Boolean goes as 1", QStringLiteral("x"), 1e15, true, vb::DateTime::fromDateTime(1970, 1, 1, 12, 0, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rs = conn->CallProcedure("Note_Add", {c.body, c.amount, c.count, c.takenAt, vb::Variant::null()});
+        ASSERT_EQ(rs->RecordCount(), 1);
+        const int id = rs->Fields("NoteID").asLong();
+        auto back = conn->Execute("SELECT Body, Amount, Count, TakenAt, Extra FROM tbNote WHERE NoteID = ?", {id});
+        for (auto* r : {rs.get(), back.get()}) {
+            EXPECT_EQ(r->Fields("Body"), c.body);
+            EXPECT_EQ(r->Fields("Amount"), c.amount.isNull() ? c.amount : vb::Variant(c.amount.asDouble()));
+            if (c.count.isNull())
+                EXPECT_TRUE(r->Fields("Count").isNull());
+            else
+                EXPECT_EQ(r->Fields("Count"), vb::Variant(c.count.type() == vb::VarType::Boolean ? 1 : c.count.asLong()));
+            EXPECT_EQ(r->Fields("TakenAt"), c.takenAt);
+            EXPECT_TRUE(r->Fields("Extra").isNull());
+        }
+    }
+}
+
+TEST_P(ConformanceTest, ProceduresReturnTheirRows) {
+    auto rs = conn->CallProcedure("Item_Find", {"B2"});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("Name"), vb::Variant("Beta"));
+    EXPECT_EQ(conn->CallProcedure("Item_Find", {"none"})->RecordCount(), 0);
+    for (const char* name : {"Other..Other_Count", "Other.dbo.Other_Count", "[Other]..[Other_Count]"})
+        EXPECT_EQ(conn->CallProcedure(name)->Fields("n"), vb::Variant(2)) << name;
+
+    ado::Command cmd(*conn, "Item_Find");
+    cmd.AppendParameter("C3");
+    EXPECT_EQ(cmd.Execute()->Fields("Code"), vb::Variant("C3"));
+
+    const vb::Error missing = errorOf([&] { conn->CallProcedure("Lab_Nowhere", {1}); });
+    EXPECT_EQ(missing.number(), ado::err::ProviderError);
+    EXPECT_TRUE(missing.description().contains("Lab_Nowhere", Qt::CaseInsensitive)) << missing.description().toStdString();
+    EXPECT_EQ(errorOf([&] { conn->CallProcedure("Item_Find; DROP TABLE tbItem", {1}); }).number(), ado::err::ProviderError);
+    EXPECT_EQ(conn->Execute("SELECT count(*) FROM tbItem")->Fields(0), vb::Variant(3));
+}
+
+TEST_P(ConformanceTest, EveryResultSetIsReadAndTheLastIsTheResult) {
+    auto rs = conn->CallProcedure("Note_TwoSets", {"both"});
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(rs->Fields("Code"), vb::Variant("A1"));
+    EXPECT_EQ(notes("Body = 'both'"), 1);
+
+    // A row count is no result set.
+    long long affected = 0;
+    rs = conn->Execute("INSERT INTO tbNote (Body) VALUES (?); SELECT count(*) AS n FROM tbNote", {"counted"}, &affected);
+    ASSERT_EQ(rs->State(), 1);
+    EXPECT_EQ(rs->Fields("n"), vb::Variant(2));
+    EXPECT_EQ(affected, 1);
+}
+
+TEST_P(ConformanceTest, AnErrorAfterAResultSetFailsTheCallAndLeavesNothing) {
+    const vb::Error proc = errorOf([&] { conn->CallProcedure("Note_FailLate", {"late"}); });
+    EXPECT_EQ(proc.number(), ado::err::ProviderError);
+    EXPECT_TRUE(proc.description().contains("Refused after a result set")) << proc.description().toStdString();
+
+    const vb::Error text = errorOf([&] {
+        conn->Execute("INSERT INTO tbNote (Body) VALUES (?); SELECT Body FROM tbNote; SELECT raiserror('Refused after a result set')",
+                      {"late"});
+    });
+    EXPECT_TRUE(text.description().contains("Refused after a result set")) << text.description().toStdString();
+    EXPECT_EQ(notes(), 0);
+    // The connection goes on.
+    EXPECT_EQ(conn->CallProcedure("Item_Find", {"A1"})->RecordCount(), 1);
+}
+
+TEST_P(ConformanceTest, TransactionsCommitAndRollBack) {
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"committed"});
+    conn->CommitTrans();
+    EXPECT_EQ(notes("Body = 'committed'"), 1);
+
+    conn->BeginTrans();
+    conn->CallProcedure("Note_Add", {"rolled back", 1.0, 1, vb::Variant::null(), vb::Variant::null()});
+    conn->RollbackTrans();
+    EXPECT_EQ(notes("Body = 'rolled back'"), 0);
+
+    // Nested: the inner level rolls back alone.
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"outer"});
+    EXPECT_EQ(conn->BeginTrans(), 2);
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"inner"});
+    conn->RollbackTrans();
+    // A failing call inside the transaction takes back only its own work.
+    EXPECT_EQ(errorOf([&] { conn->CallProcedure("Note_FailLate", {"failed"}); }).number(), ado::err::ProviderError);
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"after"});
+    conn->CommitTrans();
+    EXPECT_EQ(notes("Body IN ('outer', 'after')"), 2);
+    EXPECT_EQ(notes("Body IN ('inner', 'failed')"), 0);
+
+    // Closing with an open transaction rolls it back.
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"unfinished"});
+    conn->Close();
+    EXPECT_EQ(notes("Body = 'unfinished'"), 0);
+}
+
+TEST_P(ConformanceTest, ReportTablesReadThroughTheSameConnectionPath) {
+    const auto reader = report::makeDatabaseReader();
+    const report::TableRows rows = reader->read(logon(), "SELECT ID, Name FROM Other.dbo.tbOther WHERE ID >= ? ORDER BY ID", {1});
+    ASSERT_EQ(rows.rows.size(), 2);
+    EXPECT_EQ(rows.columns.first().toLower(), "id");
+    EXPECT_EQ(rows.rows[0][1], vb::Variant("one"));
+    EXPECT_TRUE(rows.rows[1][1].isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ConformanceTest, ::testing::Values(Backend::Embedded, Backend::PostgresOdbc), backendName);
+
+// What only a server connection has: a link that can break, and a login.
+class ServerConnectionTest : public ConformanceTest {};
+
+TEST_P(ServerConnectionTest, ALostConnectionFailsAndTheNextCallConnectsAgain) {
+    dropServerSessions();
+    const vb::Error e = errorOf([&] { conn->Execute("SELECT count(*) FROM tbItem"); });
+    EXPECT_EQ(e.number(), ado::err::ConnectionFailed);
+    EXPECT_TRUE(e.description().contains("was lost")) << e.description().toStdString();
+    EXPECT_FALSE(e.description().contains(password));
+    EXPECT_EQ(conn->Execute("SELECT count(*) FROM tbItem")->Fields(0), vb::Variant(3));
+}
+
+TEST_P(ServerConnectionTest, ALostConnectionNeverCommits) {
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"in flight"});
+    dropServerSessions();
+    EXPECT_EQ(errorOf([&] { conn->CommitTrans(); }).number(), ado::err::ConnectionFailed);
+    EXPECT_EQ(errorOf([&] { conn->Execute("SELECT 1"); }).number(), ado::err::ConnectionFailed);
+    conn->RollbackTrans();
+    EXPECT_EQ(conn->TransactionDepth(), 0);
+    EXPECT_EQ(notes("Body = 'in flight'"), 0);
+    EXPECT_EQ(conn->Execute("SELECT count(*) FROM tbNote")->Fields(0), vb::Variant(0));
+}
+
+TEST_P(ServerConnectionTest, AWrongPasswordFailsWithoutShowingIt) {
+    ado::Connection c;
+    const QString wrong = QStringLiteral("not-") + password;
+    const vb::Error e = errorOf([&] { c.Open(connectionString(), user, wrong); });
+    EXPECT_EQ(e.number(), ado::err::ConnectionFailed);
+    EXPECT_TRUE(e.description().contains(server)) << e.description().toStdString();
+    EXPECT_FALSE(e.description().contains(wrong)) << e.description().toStdString();
+    EXPECT_FALSE(e.description().contains(password));
+    EXPECT_EQ(c.State(), ado::adStateClosed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ServerConnectionTest, ::testing::Values(Backend::PostgresOdbc), backendName);
+
+// The server goes with the program.
+class StopServer : public ::testing::Environment {
+public:
+    void TearDown() override { PostgresServer::stopInstance(); }
+};
+const auto* const stopServer = ::testing::AddGlobalTestEnvironment(new StopServer);
