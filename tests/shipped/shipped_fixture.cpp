@@ -2,6 +2,11 @@
 
 #include "database/lab_database.h"
 #include "entry/dispatch_table.h"
+#include "entry/form_registry.h"
+#include "entry/loaders.h"
+#include "entry/request_context.h"
+#include "entry/result_entry.h"
+#include "entry/result_form_base.h"
 #include "forms/pathology/bethesda/frm_bethesda.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -71,8 +76,36 @@ std::vector<Opening> ShippedServer::openings() {
         }
     }
     conn.Close();
+    for (const auto& [cls, request] : kOpenedByName) out.push_back({request, cls, -1, QString(), false});
     return out;
 }
+
+namespace {
+
+// What Show_ResultEntry does before it opens a form, for a form chosen by name.
+void openByName(const QString& formClass, const QString& request) {
+    lab::RequestContext& c = lab::ctx();
+    c.RequestNum = request;
+    c.clearRequestScope();
+    auto setting = [](const char* key) {
+        return settings::GetSetting(QString::fromLatin1(settings::Application),
+                                    QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key));
+    };
+    c.User = setting(settings::UserKey);
+    c.Password = setting(settings::PasswordKey);
+    c.Server = setting(settings::ServerKey);
+    ASSERT_TRUE(lab::LoadPatientInformation(request));
+    auto form = lab::createFormClass(formClass);
+    lab::openResultForm(*form, lab::DefaultFormTop, lab::DefaultFormLeft);
+}
+
+bool openedByName(const QString& formClass) {
+    for (const auto& entry : kOpenedByName)
+        if (entry.first == formClass) return true;
+    return false;
+}
+
+}  // namespace
 
 QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::Form&)>& check) {
     ui::Operator op;
@@ -96,8 +129,12 @@ QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::F
     com::DispatchPtr entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
     entry->put(QStringLiteral("EmployeeCode"), vb::Variant(QStringLiteral("MT001")));
     entry->put(QStringLiteral("EmployeeName"), vb::Variant(QStringLiteral("LIM, GRACE ANN")));
-    com::Args args{vb::Variant(o.request), vb::Variant(QStringLiteral("0"))};
-    entry->invoke(QStringLiteral("Show_ResultEntry"), args);
+    if (openedByName(o.formClass)) {
+        openByName(o.formClass, o.request);
+    } else {
+        com::Args args{vb::Variant(o.request), vb::Variant(QStringLiteral("0"))};
+        entry->invoke(QStringLiteral("Show_ResultEntry"), args);
+    }
     QStringList shown;
     for (const ui::ShownForm& s : op.shownForms()) shown << s.name;
     return shown;

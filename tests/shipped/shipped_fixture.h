@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Opening {
     QString label() const;
 };
 inline void PrintTo(const Opening& o, std::ostream* os) { *os << o.label().toStdString(); }
+
+// Forms that no dispatch row opens, with the demo request each is opened on by name.
+inline const std::vector<std::pair<QString, QString>> kOpenedByName{
+    {QStringLiteral("frmSpermCount"), QStringLiteral("570001")}};
 
 // Classes whose forms are not in the server yet: their rows must still show
 // the placeholder (or, for the chooser, its "not available" message).

@@ -5,6 +5,7 @@
 #include "tests/shipped/shipped_fixture.h"
 
 #include "entry/dispatch_table.h"
+#include "entry/form_registry.h"
 
 #include <QSet>
 
@@ -38,11 +39,13 @@ INSTANTIATE_TEST_SUITE_P(DemoRequests, ShippedForms, ::testing::ValuesIn(Shipped
                              return QString(p.param.label()).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
                          });
 
-// Each class the dispatch can open has a demo request above.
-TEST_F(ShippedServer, EveryDispatchClassHasADemoRequest) {
+// Each class the dispatch can open, and each form class the server registers,
+// has a demo request above.
+TEST_F(ShippedServer, EveryFormClassHasADemoRequest) {
     QSet<QString> reached;
-    for (const Opening& o : openings()) reached << o.formClass;
-    for (const QString& cls : lab::dispatchFormClasses()) EXPECT_TRUE(reached.contains(cls)) << cls.toStdString();
+    for (const Opening& o : openings()) reached << o.formClass << o.chosenClass;
+    for (const QString& cls : lab::dispatchFormClasses() + lab::registeredFormClasses())
+        EXPECT_TRUE(reached.contains(cls)) << cls.toStdString();
 }
 
 }  // namespace
