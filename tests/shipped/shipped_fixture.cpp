@@ -3,10 +3,6 @@
 #include "database/lab_database.h"
 #include "entry/dispatch_table.h"
 #include "entry/form_registry.h"
-#include "entry/loaders.h"
-#include "entry/request_context.h"
-#include "entry/result_entry.h"
-#include "entry/result_form_base.h"
 #include "forms/pathology/bethesda/frm_bethesda.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
@@ -15,6 +11,7 @@
 #include "platform/ui/operator.h"
 #include "platform/vb/conversions.h"
 #include "server/sorvane_server.h"
+#include "tests/support/open_by_name.h"
 #include "tests/support/test_env.h"
 
 namespace shipped {
@@ -82,23 +79,6 @@ std::vector<Opening> ShippedServer::openings() {
 
 namespace {
 
-// What Show_ResultEntry does before it opens a form, for a form chosen by name.
-void openByName(const QString& formClass, const QString& request) {
-    lab::RequestContext& c = lab::ctx();
-    c.RequestNum = request;
-    c.clearRequestScope();
-    auto setting = [](const char* key) {
-        return settings::GetSetting(QString::fromLatin1(settings::Application),
-                                    QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key));
-    };
-    c.User = setting(settings::UserKey);
-    c.Password = setting(settings::PasswordKey);
-    c.Server = setting(settings::ServerKey);
-    ASSERT_TRUE(lab::LoadPatientInformation(request));
-    auto form = lab::createFormClass(formClass);
-    lab::openResultForm(*form, lab::DefaultFormTop, lab::DefaultFormLeft);
-}
-
 bool openedByName(const QString& formClass) {
     for (const auto& entry : kOpenedByName)
         if (entry.first == formClass) return true;
@@ -130,7 +110,7 @@ QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::F
     entry->put(QStringLiteral("EmployeeCode"), vb::Variant(QStringLiteral("MT001")));
     entry->put(QStringLiteral("EmployeeName"), vb::Variant(QStringLiteral("LIM, GRACE ANN")));
     if (openedByName(o.formClass)) {
-        openByName(o.formClass, o.request);
+        formtest::openFormByName(o.formClass, o.request);
     } else {
         com::Args args{vb::Variant(o.request), vb::Variant(QStringLiteral("0"))};
         entry->invoke(QStringLiteral("Show_ResultEntry"), args);
