@@ -15,6 +15,7 @@
 #include "platform/ui/test_operator.h"
 #include "platform/ui/text_box.h"
 #include "tests/support/form_scenario.h"
+#include "tests/support/open_by_name.h"
 
 #include <QDate>
 
@@ -44,20 +45,7 @@ protected:
         entry->put(QStringLiteral("EmployeeName"), modes.employeeName);
         entry->put(QStringLiteral("VerifyMode"), modes.verifyMode);
         entry->put(QStringLiteral("EditMode"), modes.editMode);
-        auto& c = lab::ctx();
-        c.RequestNum = requestNum;
-        c.clearRequestScope();
-        auto setting = [](const char* key) {
-            return settings::GetSetting(QString::fromLatin1(settings::Application),
-                                        QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key));
-        };
-        c.User = setting(settings::UserKey);
-        c.Password = setting(settings::PasswordKey);
-        c.Server = setting(settings::ServerKey);
-        ASSERT_TRUE(lab::LoadPatientInformation(requestNum));
-        auto form = lab::createFormClass(QStringLiteral("frmSpermCount"));
-        ASSERT_TRUE(form);
-        lab::openResultForm(*form, lab::DefaultFormTop, lab::DefaultFormLeft);
+        formtest::openFormByName(QStringLiteral("frmSpermCount"), requestNum);
     }
 };
 

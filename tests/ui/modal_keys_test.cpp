@@ -27,6 +27,7 @@ namespace {
 int pressInModal(QDialog& box, const QString& key, bool& focusInBox) {
     QTimer::singleShot(0, &box, [&box, key, &focusInBox] {
         ui::detail::requestActivation(&box);
+        // Not active in time: the check below says so.
         (void)QTest::qWaitFor([&box] { return ui::detail::isActive(&box); }, 1000);
         QWidget* focus = QApplication::focusWidget();
         focusInBox = focus && (focus == &box || box.isAncestorOf(focus));

@@ -79,14 +79,17 @@ void frmSemenAnalysis::buildControls() {
     frame5->setCaption("Remarks");
     rtfComments = add<ui::RichTextBox>("rtfComments", 120, 300, kTabWidth - 480, kTabHeight - 1080, frame5);
 
-    // The reagent choice below the tabs; its grid lies below the client area.
+    // The reagent choice below the tabs. Its grid is not for the user to see
+    // (it lies below the client area): hidden, so no Tab reaches a field out of sight.
     ReagentPanelControls rp = placeReagentPanel(*this, 2040, kTabTop + kTabHeight + 60, 120, kFormHeight - 30,
                                                 kTabWidth, 1800);
+    rp.frmReagent->setVisible(false);
     reagentPanel = std::make_unique<ReagentPanel>(rp, ReagentPanelLayout::cutOff());
     reagentPanel->connectComboClick();
     reagentSelection_.setPanel(reagentPanel.get());
 
-    auto* frame3 = add<ui::Frame>("Frame3", kTabWidth + 240, kTabTop, 2100, 2900);
+    // Beside the tabs and inside the client area.
+    auto* frame3 = add<ui::Frame>("Frame3", kTabWidth + 120, kTabTop, 2100, 2900);
     buildActionButtons(100, 150, frame3);
     wireKeys();
     setTabOrder();

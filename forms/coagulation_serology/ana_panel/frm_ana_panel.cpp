@@ -19,7 +19,10 @@ namespace lab {
 namespace {
 
 constexpr int kFormWidth = 12200;
-constexpr int kFormHeight = 6200;
+// Tall enough for the nine rows of the left column (to "Antibody to JO-1
+// Antigen") and the right column's "LE Prep" inside Frame1.
+constexpr int kFormHeight = 6950;
+constexpr int kResultsHeight = 5150;
 constexpr int kLeft = 120;
 constexpr int kField = 315;
 constexpr int kRow = 360;
@@ -89,7 +92,7 @@ void frmANAPanel::buildControls() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{header.dtReportDate, header.dtReportTime})
         c->setEnterMovesNext(false);
 
-    auto* frame1 = add<ui::Frame>("Frame1", kLeft, 1650, 9900, 4400);
+    auto* frame1 = add<ui::Frame>("Frame1", kLeft, 1650, 9900, kResultsHeight);
     buildBlocks(frame1);
 
     auto* fraAll = add<ui::Frame>("fraAll", 10150, 1650, 1950, 3000);

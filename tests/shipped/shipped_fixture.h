@@ -1,0 +1,47 @@
+#pragma once
+// One demo database for the program, the settings pointing at it, and the
+// server registered as the host registers it. `openEach` opens the form of
+// every demo request of the dispatch (one per pair of format codes), and
+// every choice of the Pap smear chooser, and runs a check on each form shown.
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <ostream>
+#include <vector>
+
+namespace shipped {
+
+// One way into a form: a demo request, and for the chooser the option picked.
+struct Opening {
+    QString request;
+    QString formClass;       // the class the dispatch opens
+    int choice = -1;         // the chooser's optChoice index, -1: no chooser
+    QString chosenClass;     // the class the choice opens
+    bool placeholder = false;  // still the "not built yet" stand-in (its form is being built)
+    QString label() const;
+};
+inline void PrintTo(const Opening& o, std::ostream* os) { *os << o.label().toStdString(); }
+
+// Forms that no dispatch row opens, with the demo request each is opened on by name.
+inline const std::vector<std::pair<QString, QString>> kOpenedByName{
+    {QStringLiteral("frmSpermCount"), QStringLiteral("570001")}};
+
+// Classes whose forms are not in the server yet: their rows must still show
+// the placeholder (or, for the chooser, its "not available" message).
+inline const QStringList kExpectedPlaceholders{QStringLiteral("frmMicrobiology"), QStringLiteral("frmPapsmear")};
+
+class ShippedServer : public ::testing::Test {
+public:
+    static void SetUpTestSuite();
+    // Every way into a form of the demo database, by the server's own dispatch table.
+    static std::vector<Opening> openings();
+    // Opens `o` through Show_ResultEntry as the host does and runs `check` on
+    // the form it ends in; returns the classes shown, in order.
+    static QStringList open(const Opening& o, const std::function<void(ui::Form&)>& check);
+};
+
+}  // namespace shipped
