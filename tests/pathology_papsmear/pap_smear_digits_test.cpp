@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigitCase{"NonDigitsAndOtherDigitsReadAsUnchosen", "1x 2", 4, {true, false, false, false}, "1000"},
         DigitCase{"CharactersPastTheWidthAreIgnored", "0110111", 4, {false, true, true, false}, "0110"},
         DigitCase{"EmptyIsAllZeros", "", 3, {false, false, false}, "000"}),
-    [](const ::testing::TestParamInfo<DigitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DigitCase>& testCase) { return std::string(testCase.param.name); });
 
 lab::frmPap_Smear& digits(ui::Form& f) { return dynamic_cast<lab::frmPap_Smear&>(f); }
 

@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerifyCase{"VerifyModeVerifiesARequestItLogs", false, true, "cmdVerify", "820001", "1"},
                       VerifyCase{"VerifyModeSaveVerifiesALoggedRequest", false, true, "cmdSave", "820002", "1"},
                       VerifyCase{"PrintVerifies", false, false, "cmdPrint", "820002", "1"}),
-    [](const ::testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<VerifyCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PapsmearEntry, AFailedSaveStoresNothingAndKeepsTheFormWithItsEntries) {
     rawSql("LABORATORY",
