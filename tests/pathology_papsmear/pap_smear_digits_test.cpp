@@ -43,14 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
         DigitCase{"AllZeros", "000000000", 9, std::vector<bool>(9, false), "000000000"},
         DigitCase{"InflammationPresentSevere", "10001", 5, {true, false, false, false, true}, "10001"},
         DigitCase{"EpithelialCategory", "001", 3, {false, false, true}, "001"},
-        DigitCase{"BenignAbsentAlone", "000001000", 9, {false, false, false, false, false, true, false, false, false},
+        DigitCase{"BenignAbsentAlone",
+                  "000001000",
+                  9,
+                  {false, false, false, false, false, true, false, false, false},
                   "000001000"},
-        DigitCase{"ShortSavedBenign", "1", 9, {true, false, false, false, false, false, false, false, false},
-                  "100000000"},
+        DigitCase{
+            "ShortSavedBenign", "1", 9, {true, false, false, false, false, false, false, false, false}, "100000000"},
         DigitCase{"NonDigitsAndOtherDigitsReadAsUnchosen", "1x 2", 4, {true, false, false, false}, "1000"},
         DigitCase{"CharactersPastTheWidthAreIgnored", "0110111", 4, {false, true, true, false}, "0110"},
         DigitCase{"EmptyIsAllZeros", "", 3, {false, false, false}, "000"}),
-    [](const ::testing::TestParamInfo<DigitCase>& c) { return std::string(c.param.name); });
+    [](const ::testing::TestParamInfo<DigitCase>& testCase) { return std::string(testCase.param.name); });
 
 lab::frmPap_Smear& digits(ui::Form& f) { return dynamic_cast<lab::frmPap_Smear&>(f); }
 
@@ -116,8 +119,8 @@ TEST_F(PapSmearDigitForm, ANewReportIsSavedAsDigitStringsSignedOffAndPrintedWith
     EXPECT_EQ(reports[0].parameter("RequestNum"), "820005");
     EXPECT_EQ(reports[0].parameter("LogbookID"), "V0002");  // read at printing: this save logged it
     for (const char* finding : {"Severe", "Epithelial Cell Abnormality", "Trichomonas", "LGSIL - HPV and CIN I"})
-        EXPECT_TRUE(reports[0].plainText.contains(QString::fromLatin1(finding)))
-            << finding << "\n" << reports[0].plainText.toStdString();
+        EXPECT_TRUE(reports[0].plainText.contains(QString::fromLatin1(finding))) << finding << "\n"
+                                                                                 << reports[0].plainText.toStdString();
 }
 
 TEST_F(PapSmearDigitForm, ASavedReportReopensAndAnUntouchedReSaveStoresTheSameValues) {
@@ -156,7 +159,7 @@ TEST_F(PapSmearDigitForm, AShortAndANullDigitColumnReadAsZerosAndTheFillGoesOn) 
             EXPECT_EQ(d.chkBenign[0]->Value(), 1);  // "1"
             for (int i = 1; i < 9; ++i) EXPECT_EQ(d.chkBenign[std::size_t(i)]->Value(), 0);
             for (auto* c : d.chkOrganism) EXPECT_EQ(c->Value(), 0);  // Null
-            EXPECT_TRUE(d.optGeneral[0]->Value());                    // read after the Null column
+            EXPECT_TRUE(d.optGeneral[0]->Value());                   // read after the Null column
             EXPECT_TRUE(d.optInflame[1]->Value());
             EXPECT_TRUE(d.optPregnant[0]->Value());
             EXPECT_TRUE(d.optCondition[1]->Value());

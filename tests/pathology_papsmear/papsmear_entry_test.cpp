@@ -148,13 +148,14 @@ TEST_F(PapsmearEntry, AReopenedReportShowsWhatWasSavedAndAnUntouchedReSaveStores
 
     EXPECT_EQ(rows(kSavedValues, {"820002"}), before);
     EXPECT_EQ(scalar("SELECT SaveMode FROM tbLabPapsmearResult WHERE RequestNum = ?", {"820002"}), "1");
-    EXPECT_EQ(rows("SELECT LoggedBy, AccessionNum, Verified, VerifiedBy FROM tbLabLogbook WHERE RequestNum = ?",
-                   {"820002"}),
-              "MT002|CY-24-0102|1|MT001");
+    EXPECT_EQ(
+        rows("SELECT LoggedBy, AccessionNum, Verified, VerifiedBy FROM tbLabLogbook WHERE RequestNum = ?", {"820002"}),
+        "MT002|CY-24-0102|1|MT001");
     ASSERT_EQ(report::recorder::reports().size(), 1);
     const QString text = report::recorder::reports()[0].plainText;
-    for (const char* finding : {"Endocervical", "Limited by: Partially obscuring blood", "Fungi consistent with Candida sp.",
-                                "Atrophy: mild", "HPV associated changes", "Maturation index: 0/40/60"})
+    for (const char* finding :
+         {"Endocervical", "Limited by: Partially obscuring blood", "Fungi consistent with Candida sp.", "Atrophy: mild",
+          "HPV associated changes", "Maturation index: 0/40/60"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(finding))) << finding << "\n" << text.toStdString();
 }
 
@@ -200,12 +201,13 @@ TEST_F(PapsmearEntry, ALimitedByReasonAndAFreeTextPhysicianSurviveAReopenAndASec
 
     openRequest("820001");
     const QString firstSave = rows(kSavedValues, {"820001"});
-    const QString stored = QStringLiteral("0|1|Blood ") + lab::kPapSeparatorStandIn + QStringLiteral(" mucus|0|0|0|0|0|0");
+    const QString stored =
+        QStringLiteral("0|1|Blood ") + lab::kPapSeparatorStandIn + QStringLiteral(" mucus|0|0|0|0|0|0");
     EXPECT_EQ(scalar("SELECT SpAdequacy FROM tbLabPapsmearResult WHERE RequestNum = ?", {"820001"}), stored);
     EXPECT_EQ(scalar("SELECT SaveMode FROM tbLabPapsmearResult WHERE RequestNum = ?", {"820001"}), "0");
-    EXPECT_EQ(rows("SELECT PhysicianID, Physician, ResidentID FROM tbLabPapsmearResult WHERE RequestNum = ?",
-                   {"820001"}),
-              "0|DR. OUTSIDE REFERRAL|0");  // the resident's typed name is not saved
+    EXPECT_EQ(
+        rows("SELECT PhysicianID, Physician, ResidentID FROM tbLabPapsmearResult WHERE RequestNum = ?", {"820001"}),
+        "0|DR. OUTSIDE REFERRAL|0");  // the resident's typed name is not saved
 
     openRequest("820001");
     EXPECT_EQ(rows(kSavedValues, {"820001"}), firstSave);
@@ -251,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerifyCase{"VerifyModeVerifiesARequestItLogs", false, true, "cmdVerify", "820001", "1"},
                       VerifyCase{"VerifyModeSaveVerifiesALoggedRequest", false, true, "cmdSave", "820002", "1"},
                       VerifyCase{"PrintVerifies", false, false, "cmdPrint", "820002", "1"}),
-    [](const ::testing::TestParamInfo<VerifyCase>& c) { return std::string(c.param.name); });
+    [](const ::testing::TestParamInfo<VerifyCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PapsmearEntry, AFailedSaveStoresNothingAndKeepsTheFormWithItsEntries) {
     rawSql("LABORATORY",
@@ -306,8 +308,9 @@ TEST_F(PapsmearEntry, AStringTheReaderCannotReadIsNamedAndShowsItsDefaultTheRest
     EXPECT_TRUE(op.messages()[0].prompt.contains("Specimen"));
     EXPECT_TRUE(op.messages()[1].prompt.contains("SpAdequacy"));
     EXPECT_EQ(op.messages()[1].icon, ui::vbExclamation);
-    EXPECT_EQ(scalar("SELECT Specimen || ' # ' || SpAdequacy FROM tbLabPapsmearResult WHERE RequestNum = ?", {"820003"}),
-              "0|0|0|1 # " + lab::kPapDefaultAdequacy);
+    EXPECT_EQ(
+        scalar("SELECT Specimen || ' # ' || SpAdequacy FROM tbLabPapsmearResult WHERE RequestNum = ?", {"820003"}),
+        "0|0|0|1 # " + lab::kPapDefaultAdequacy);
 }
 
 TEST_F(PapsmearEntry, TheChooserReleasesAFormThatFailedToFill) {

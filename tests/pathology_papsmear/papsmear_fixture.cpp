@@ -48,9 +48,10 @@ void PapSmearTest::openDigitForm(const QString& requestNum, const Modes& modes) 
 }
 
 QString PapSmearTest::savedStrings(const QString& requestNum) const {
-    return scalar("SELECT Specimen || ' # ' || SpAdequacy || ' # ' || Generalcategory || ' # ' || Squamous || ' # ' || "
-                  "HormoneEval FROM tbLabPapsmearResult WHERE RequestNum = ?",
-                  {requestNum});
+    return scalar(
+        "SELECT Specimen || ' # ' || SpAdequacy || ' # ' || Generalcategory || ' # ' || Squamous || ' # ' || "
+        "HormoneEval FROM tbLabPapsmearResult WHERE RequestNum = ?",
+        {requestNum});
 }
 
 void setFixedTimes(ui::Form& form) {

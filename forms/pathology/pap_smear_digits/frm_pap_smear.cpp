@@ -26,10 +26,10 @@ FrameOptions papSmearOptions() {
     o.header.finishedPickers = false;
     o.header.reportPickers = true;
     o.header.method = false;
-    o.sampleNumber.required = false;  // an empty cytology number is saved and logged empty
-    o.apostropheGuard = false;        // values are bound, never spliced
-    o.clock = NewResultClock::Server; // a new report is logged with the server's time, not a fixed date
-    o.loadSavedHeader = false;        // the form reads its own saved row
+    o.sampleNumber.required = false;   // an empty cytology number is saved and logged empty
+    o.apostropheGuard = false;         // values are bound, never spliced
+    o.clock = NewResultClock::Server;  // a new report is logged with the server's time, not a fixed date
+    o.loadSavedHeader = false;         // the form reads its own saved row
     o.save.reagentBooking = false;
     return o;
 }
@@ -40,8 +40,7 @@ DoctorPickers::Style papSmearDoctors() {
     return s;
 }
 
-ui::TextBox* multiLine(ui::Form& form, const char* name, int left, int top, int width, int height,
-                       ui::Container* in) {
+ui::TextBox* multiLine(ui::Form& form, const char* name, int left, int top, int width, int height, ui::Container* in) {
     auto* box = form.add<ui::TextBox>(QString::fromLatin1(name), left, top, width, height, in);
     box->setMultiLine(true);
     box->setScrollBars(2);
@@ -111,10 +110,10 @@ void frmPap_Smear::buildScreen2(ui::Container* page) {
     txtUnsatisfactory = multiLine(*this, "txtUnsatisfactory", 2100, 270, kHalf - 2220, 1100, fraA);
 
     auto* fraB = addFrame(*this, "fraB", QStringLiteral("GENERAL CATEGORIZATION"), 360 + kHalf, 420, kHalf, 1500, page);
-    addOptionColumn<3>(*this, "optGeneral", optGeneral,
-                       {"Negative for intraepithelial lesion or malignancy", "Benign Cellular Changes",
-                        "Epithelial Cell Abnormality"},
-                       120, 270, kHalf - 240, fraB);
+    addOptionColumn<3>(
+        *this, "optGeneral", optGeneral,
+        {"Negative for intraepithelial lesion or malignancy", "Benign Cellular Changes", "Epithelial Cell Abnormality"},
+        120, 270, kHalf - 240, fraB);
     optGeneral[0]->setValue(true);  // cleared by Fill_Results
 
     auto* frame3 = addFrame(*this, "Frame3", QStringLiteral("INFLAMMATION"), 240, 2040, 2600, 1560, page);
@@ -131,8 +130,15 @@ void frmPap_Smear::buildScreen2(ui::Container* page) {
     // "Present" and "Absent" head the two columns; the digits follow the array, not the screen.
     auto* frame2 =
         addFrame(*this, "Frame2", QStringLiteral("Benign Cellular Changes"), 360 + kHalf, 2040, kHalf, 1860, page);
-    const char* const benign[9] = {"Present",   "Metaplasia",  "Reactive/Inflammatory", "IUD-Related",
-                                   "Multinucleated Giant Cells", "Absent", "Reparative", "Radiation", "Atrophic"};
+    const char* const benign[9] = {"Present",
+                                   "Metaplasia",
+                                   "Reactive/Inflammatory",
+                                   "IUD-Related",
+                                   "Multinucleated Giant Cells",
+                                   "Absent",
+                                   "Reparative",
+                                   "Radiation",
+                                   "Atrophic"};
     for (int i = 0; i < 9; ++i) {
         const bool right = i >= 5;
         chkBenign[std::size_t(i)] =
@@ -149,8 +155,8 @@ void frmPap_Smear::buildScreen2(ui::Container* page) {
     addCheckColumn<4>(*this, "chkSquamous", chkSquamous,
                       {"ASCUS", "LGSIL - HPV and CIN I", "HGSIL - CIN 2 and 3, CIS", "Squamous Cell Carcinoma"}, 120,
                       240, kHalf - 360, frame9, 270);
-    auto* frame10 = addFrame(*this, "Frame10", QStringLiteral("GLANDULAR CELL"), kHalf + 120, 600, kHalf - 120, 1380,
-                             frame6);
+    auto* frame10 =
+        addFrame(*this, "Frame10", QStringLiteral("GLANDULAR CELL"), kHalf + 120, 600, kHalf - 120, 1380, frame6);
     addCheckColumn<4>(*this, "chkGlandular", chkGlandular,
                       {"Glandular Cells in a Postmenopausal woman", "AGCUS", "Endocervical Adenocarcinoma",
                        "Endometrial Adenocarcinoma"},
@@ -163,8 +169,8 @@ void frmPap_Smear::buildScreen2(ui::Container* page) {
                        {"Compatible w/ Age and History", "Incompatible w/ Age and History"}, 2200, 270, kHalf - 2320,
                        frame11);
     optHormonal[0]->setValue(true);
-    auto* frame12 = addFrame(*this, "Frame12", QStringLiteral("REMARKS AND RECOMMENDATIONS:"), 360 + kHalf, 6500,
-                             kHalf, 1000, page);
+    auto* frame12 = addFrame(*this, "Frame12", QStringLiteral("REMARKS AND RECOMMENDATIONS:"), 360 + kHalf, 6500, kHalf,
+                             1000, page);
     txtRemarks = add<ui::RichTextBox>("txtRemarks", 120, 240, kHalf - 240, 640, frame12);
     txtRemarks->setMultiLine(true);
     txtRemarks->setScrollBars(2);

@@ -11,7 +11,8 @@ QString EncodePapDigits(const std::vector<bool>& chosen) {
 
 std::vector<bool> DecodePapDigits(const QString& stored, int width) {
     std::vector<bool> chosen(std::size_t(width > 0 ? width : 0), false);
-    for (qsizetype i = 0; i < qsizetype(chosen.size()) && i < stored.size(); ++i) chosen[std::size_t(i)] = stored[i] == u'1';
+    for (qsizetype i = 0; i < qsizetype(chosen.size()) && i < stored.size(); ++i)
+        chosen[std::size_t(i)] = stored[i] == u'1';
     return chosen;
 }
 

@@ -15,7 +15,6 @@
 #include "platform/ui/text_box.h"
 #include "platform/vb/conversions.h"
 
-
 namespace lab {
 
 namespace {
@@ -167,9 +166,7 @@ void frmPap_Smear::Print_Result() {
     ShowReport(false, QStringLiteral("Vuvoviviro ri Dararuroru Zezovova"), false);
 }
 
-void registerPapSmearDigitForm() {
-    registerFormClass(QStringLiteral("frmPap_Smear"), formFactory<frmPap_Smear>());
-}
+void registerPapSmearDigitForm() { registerFormClass(QStringLiteral("frmPap_Smear"), formFactory<frmPap_Smear>()); }
 
 static const FormClassRegistration registration("frmPap_Smear", formFactory<frmPap_Smear>());
 

@@ -48,8 +48,8 @@ ui::Label* addCaption(ui::Form& form, const QString& name, const QString& captio
     return l;
 }
 
-ui::Frame* addFrame(ui::Form& form, const char* name, const QString& caption, int left, int top, int width,
-                    int height, ui::Container* in) {
+ui::Frame* addFrame(ui::Form& form, const char* name, const QString& caption, int left, int top, int width, int height,
+                    ui::Container* in) {
     auto* f = form.add<ui::Frame>(QString::fromLatin1(name), left, top, width, height, in);
     f->setCaption(caption);
     return f;
@@ -64,8 +64,8 @@ ui::TabControl* addTabs(ui::Form& form, const char* name, int left, int top, int
     return tabs;
 }
 
-void addPickerPair(ui::Form& form, const char* dateName, const char* timeName, ui::DTPicker*& date,
-                   ui::DTPicker*& time, int left, int top, ui::Container* in) {
+void addPickerPair(ui::Form& form, const char* dateName, const char* timeName, ui::DTPicker*& date, ui::DTPicker*& time,
+                   int left, int top, ui::Container* in) {
     constexpr int kDateWidth = 1350;
     date = form.add<ui::DTPicker>(QString::fromLatin1(dateName), left, top, kDateWidth, kFieldHeight, in);
     ResultHeader::asDatePicker(date);

@@ -38,16 +38,16 @@ ui::Label* addCaption(ui::Form& form, const QString& name, const QString& captio
                       ui::Container* in);
 
 // A captioned frame (an empty caption: an untitled frame).
-ui::Frame* addFrame(ui::Form& form, const char* name, const QString& caption, int left, int top, int width,
-                    int height, ui::Container* in);
+ui::Frame* addFrame(ui::Form& form, const char* name, const QString& caption, int left, int top, int width, int height,
+                    ui::Container* in);
 // A tab control with one page per caption, all in one row, showing the first.
 ui::TabControl* addTabs(ui::Form& form, const char* name, int left, int top, int width, int height,
                         const QStringList& captions);
 // A date picker ("MM/dd/yyyy") and its time picker beside it ("HH:mm:ss AM/PM").
-void addPickerPair(ui::Form& form, const char* dateName, const char* timeName, ui::DTPicker*& date,
-                   ui::DTPicker*& time, int left, int top, ui::Container* in);
+void addPickerPair(ui::Form& form, const char* dateName, const char* timeName, ui::DTPicker*& date, ui::DTPicker*& time,
+                   int left, int top, ui::Container* in);
 
-inline constexpr int kChoiceRow = 300;   // twips between two choices
+inline constexpr int kChoiceRow = 300;  // twips between two choices
 inline constexpr int kFieldHeight = 300;
 inline constexpr int kPickerPairWidth = 2900;
 
