@@ -28,11 +28,12 @@ inline void PrintTo(const Opening& o, std::ostream* os) { *os << o.label().toStd
 
 // Forms that no dispatch row opens, with the demo request each is opened on by name.
 inline const std::vector<std::pair<QString, QString>> kOpenedByName{
-    {QStringLiteral("frmSpermCount"), QStringLiteral("570001")}};
+    {QStringLiteral("frmSpermCount"), QStringLiteral("570001")},
+    {QStringLiteral("frmPap_Smear"), QStringLiteral("820005")}};
 
 // Classes whose forms are not in the server yet: their rows must still show
 // the placeholder (or, for the chooser, its "not available" message).
-inline const QStringList kExpectedPlaceholders{QStringLiteral("frmMicrobiology"), QStringLiteral("frmPapsmear")};
+inline const QStringList kExpectedPlaceholders{QStringLiteral("frmMicrobiology")};
 
 class ShippedServer : public ::testing::Test {
 public:
