@@ -219,6 +219,25 @@ TEST_F(BacteriologyEntry, AnUnmarkedResultReopensWithItsOwnGroupFreeToChangeAndR
     EXPECT_TRUE(reports[0].plainText.contains("colony count pending")) << reports[0].plainText.toStdString();
 }
 
+TEST_F(BacteriologyEntry, EverySavedDemoResultReopenedAndSavedUntouchedStoresTheSameRows) {
+    for (const char* request : {"620002", "620003", "620004", "620005"}) {
+        const QString before = savedRows(request);
+        const QString added = rows("SELECT RowKey, Target, Letter FROM tbLABResultMicrobiologyAdd WHERE RequestNum = ?",
+                                   {request});
+        ui::TestOperator op;
+        op.on("frmMicrobiology").click("cmdSave");
+        op.on("frmMedTech").close();
+        op.on("frmReportViewer").close();
+        openRequest(request, Modes{.clerk = true, .editMode = true});
+        EXPECT_TRUE(op.messages().empty()) << request;
+        EXPECT_EQ(savedRows(request), before) << request;
+        EXPECT_EQ(rows("SELECT RowKey, Target, Letter FROM tbLABResultMicrobiologyAdd WHERE RequestNum = ?",
+                       {request}),
+                  added)
+            << request;
+    }
+}
+
 TEST_F(BacteriologyEntry, AResultWithOnlyAFinalReportPrintsTheFinalReport) {
     ui::TestOperator op;
     op.on("frmMicrobiology")

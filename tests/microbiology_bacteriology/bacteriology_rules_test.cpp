@@ -33,21 +33,21 @@ TEST(BacteriologyDigits, CultureStringsReadBackWithIndexTen) {
     }
 }
 
+// Every combination of `count` boxes, stored and read back into fresh boxes.
+template <typename Read>
+void expectEveryCombinationRoundTrips(int count, Read read) {
+    for (int bits = 0; bits < (1 << count); ++bits) {
+        std::vector<bool> ticked(size_t(count), false);
+        for (int i = 0; i < count; ++i) ticked[size_t(i)] = (bits >> i) & 1;
+        std::vector<bool> back(size_t(count), false);
+        read(back, b::digitString(ticked));
+        ASSERT_EQ(back, ticked) << b::digitString(ticked).toStdString();
+    }
+}
+
 TEST(BacteriologyDigits, EveryCombinationRoundTripsOnAFreshForm) {
-    for (int bits = 0; bits < (1 << 11); ++bits) {
-        std::vector<bool> ticked(11);
-        for (int i = 0; i < 11; ++i) ticked[size_t(i)] = (bits >> i) & 1;
-        std::vector<bool> read(11, false);
-        b::tickCultureDigits(read, b::digitString(ticked));
-        ASSERT_EQ(read, ticked) << b::digitString(ticked).toStdString();
-    }
-    for (int bits = 0; bits < (1 << 7); ++bits) {
-        std::vector<bool> ticked(7);
-        for (int i = 0; i < 7; ++i) ticked[size_t(i)] = (bits >> i) & 1;
-        std::vector<bool> read(7, false);
-        b::tickDigits(read, b::digitString(ticked));
-        ASSERT_EQ(read, ticked) << b::digitString(ticked).toStdString();
-    }
+    expectEveryCombinationRoundTrips(11, b::tickCultureDigits);
+    expectEveryCombinationRoundTrips(7, b::tickDigits);
     EXPECT_EQ(b::digitString(boxes(7, {0, 2, 6})), "026");
 }
 

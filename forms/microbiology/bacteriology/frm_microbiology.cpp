@@ -418,22 +418,20 @@ void frmMicrobiology::Fill_Results() {
     if (saved.isEmpty()) return;
     auto text = [&saved](const char* column) { return saved.text(0, QString::fromLatin1(column)); };
     txtIsolate->setText(text("Isolate"));
-    txtSite->setText(text("PreSite"));
-    txtSpecimenOther->setText(text("PreOther1"));
-    txtTestOther->setText(text("PreOther2"));
-    txtReport->setText(text("PreReport"));
-    txtFinalSite->setText(text("FinalSite"));
-    txtSOther->setText(text("FinalOther1"));
-    txtTOther->setText(text("FinalOther2"));
-    txtFinalReport->setText(text("FinalReport"));
+    for (const Stage& st : stages()) {
+        st.site->setText(text(st.columns[2]));
+        st.otherSpecimen->setText(text(st.columns[3]));
+        st.otherTest->setText(text(st.columns[4]));
+        st.report->setText(text(st.columns[5]));
+    }
     txtOthers->setText(text("Others"));
     const int group = bacteriology::savedGroup(text("FormType"));
     const QString marks = markText(saved);
 
-    tickFrom(chkSpecimen, text("PreSpecimen"));
-    tickFrom(chkTest, text("PreTest"));
-    tickFrom(chkSFinal, text("FinalSpecimen"));
-    tickFrom(chkTFinal, text("FinalTest"));
+    for (const Stage& st : stages()) {
+        tickFrom(*st.specimen, text(st.columns[0]));
+        tickFrom(*st.test, text(st.columns[1]));
+    }
     std::vector<bool> culture = tickedOf(Check1);
     bacteriology::tickCultureDigits(culture, text("Culture"));
     tickBoxes(Check1, culture);
@@ -511,27 +509,31 @@ int frmMicrobiology::chosenGroup() const {
 }
 
 std::vector<vb::Variant> frmMicrobiology::rowValues(const ui::FlexGrid& grid, int row) const {
-    return {ctx().RequestNum,
-            grid.TextMatrix(row, 0),
-            digitsOf(Check1),
-            vb::Trim(txtIsolate->Text()),
-            grid.TextMatrix(row, kFirstMarkCol),
-            grid.TextMatrix(row, kFirstMarkCol + 1),
-            grid.TextMatrix(row, kFirstMarkCol + 2),
-            QString::number(chosenGroup()),
-            digitsOf(chkSpecimen),
-            digitsOf(chkTest),
-            vb::Trim(txtSite->Text()),
-            vb::Trim(txtSpecimenOther->Text()),
-            vb::Trim(txtTestOther->Text()),
-            vb::Trim(txtReport->Text()),
-            digitsOf(chkSFinal),
-            digitsOf(chkTFinal),
-            vb::Trim(txtFinalSite->Text()),
-            vb::Trim(txtSOther->Text()),
-            vb::Trim(txtTOther->Text()),
-            vb::Trim(txtFinalReport->Text()),
-            vb::Trim(txtOthers->Text())};
+    std::vector<vb::Variant> v{ctx().RequestNum,
+                               grid.TextMatrix(row, 0),
+                               digitsOf(Check1),
+                               vb::Trim(txtIsolate->Text()),
+                               grid.TextMatrix(row, kFirstMarkCol),
+                               grid.TextMatrix(row, kFirstMarkCol + 1),
+                               grid.TextMatrix(row, kFirstMarkCol + 2),
+                               QString::number(chosenGroup())};
+    for (const Stage& st : stages()) {
+        v.emplace_back(digitsOf(*st.specimen));
+        v.emplace_back(digitsOf(*st.test));
+        for (const ui::TextBox* box : {st.site, st.otherSpecimen, st.otherTest, st.report})
+            v.emplace_back(vb::Trim(box->Text()));
+    }
+    v.emplace_back(vb::Trim(txtOthers->Text()));
+    return v;
+}
+
+std::array<frmMicrobiology::Stage, 2> frmMicrobiology::stages() const {
+    static const char* const preliminary[6] = {"PreSpecimen", "PreTest", "PreSite", "PreOther1", "PreOther2",
+                                               "PreReport"};
+    static const char* const final[6] = {"FinalSpecimen", "FinalTest", "FinalSite", "FinalOther1", "FinalOther2",
+                                         "FinalReport"};
+    return {Stage{&chkSpecimen, &chkTest, txtSite, txtSpecimenOther, txtTestOther, txtReport, preliminary},
+            Stage{&chkSFinal, &chkTFinal, txtFinalSite, txtSOther, txtTOther, txtFinalReport, final}};
 }
 
 bool frmMicrobiology::panelGridsHoldRows() const {

@@ -70,6 +70,19 @@ protected:
     LogbookValues logbookValues() const override;
 
 private:
+    // A report tab's fields in the order of the saved row, and their columns.
+    struct Stage {
+        const std::array<ui::CheckBox*, 7>* specimen;
+        const std::array<ui::CheckBox*, 7>* test;
+        ui::TextBox* site;
+        ui::TextBox* otherSpecimen;
+        ui::TextBox* otherTest;
+        ui::TextBox* report;
+        const char* const* columns;  // specimen, test, site, other specimen, other test, report
+    };
+    // The preliminary report, then the final report without growth.
+    std::array<Stage, 2> stages() const;
+
     ui::Label* caption(const QString& text, int left, int top, int width, ui::Container* in);
     void buildControls();
     void buildHeader();
