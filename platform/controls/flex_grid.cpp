@@ -24,7 +24,18 @@ struct Cell {
     Color fore = NoColor;
     bool bold = false;
     int align = -1;
+    QString fontName;
+    double fontSize = 0;
 };
+
+// The symbol font is not on every system: its check mark is drawn as the Unicode one.
+bool isSymbolFont(const QString& name) { return name.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0; }
+QString shownText(const Cell& cell) {
+    if (!isSymbolFont(cell.fontName)) return cell.text;
+    QString s = cell.text;
+    s.replace(QChar(0x00FC), QChar(0x2714));
+    return s;
+}
 
 [[noreturn]] void outOfRange() { throw vb::Error::of(vb::err::SubscriptOutOfRange); }
 [[noreturn]] void invalidValue() { throw vb::Error(380, QStringLiteral("Invalid property value")); }
@@ -298,6 +309,8 @@ public:
         }
         QFont f = font();
         if (cell.bold) f.setBold(true);
+        if (!cell.fontName.isEmpty() && !isSymbolFont(cell.fontName)) f.setFamily(cell.fontName);
+        if (cell.fontSize > 0) f.setPointSizeF(cell.fontSize);
         p.setFont(f);
         p.setPen(fore);
         int a = alignFor(r, c);
@@ -305,7 +318,7 @@ public:
         Qt::Alignment qa = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
         const int v = a % 3;
         qa |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
-        p.drawText(rect.adjusted(3, 1, -3, -1), int(qa) | (wordWrap ? int(Qt::TextWordWrap) : 0), cell.text);
+        p.drawText(rect.adjusted(3, 1, -3, -1), int(qa) | (wordWrap ? int(Qt::TextWordWrap) : 0), shownText(cell));
         if (isCurrent && focusRect != flexFocusNone && !fixed) {
             QPen pen(fore, focusRect == flexFocusHeavy ? 2 : 1, Qt::DotLine);
             p.setPen(pen);
@@ -643,6 +656,14 @@ void FlexGrid::setCellForeColor(Color c) {
 bool FlexGrid::CellFontBold() const { return view_->cells.at(view_->row).at(view_->col).bold; }
 void FlexGrid::setCellFontBold(bool on) {
     forTargets(view_, [&](Cell& cell) { cell.bold = on; });
+}
+QString FlexGrid::CellFontName() const { return view_->cells.at(view_->row).at(view_->col).fontName; }
+void FlexGrid::setCellFontName(const QString& name) {
+    forTargets(view_, [&](Cell& cell) { cell.fontName = name; });
+}
+double FlexGrid::CellFontSize() const { return view_->cells.at(view_->row).at(view_->col).fontSize; }
+void FlexGrid::setCellFontSize(double points) {
+    forTargets(view_, [&](Cell& cell) { cell.fontSize = points; });
 }
 int FlexGrid::CellAlignment() const {
     const int a = view_->cells.at(view_->row).at(view_->col).align;

@@ -126,6 +126,12 @@ public:
     void setCellForeColor(Color c);
     bool CellFontBold() const;
     void setCellFontBold(bool on);
+    // "" and 0 keep the grid's font. A cell in the symbol font "Wingdings"
+    // draws its check-mark character "\u00FC" as a check mark.
+    QString CellFontName() const;
+    void setCellFontName(const QString& name);
+    double CellFontSize() const;
+    void setCellFontSize(double points);
     int CellAlignment() const;
     void setCellAlignment(int a);
     // FillStyle 1 applies the Cell... settings and Text to the whole selection.

@@ -189,6 +189,19 @@ void TabControl::showCurrent() {
     bar_->raise();
 }
 
+bool TabControl::takesAccessKey(QChar ch) const {
+    for (int i = 0; i < Tabs(); ++i) {
+        if (!pages_[i]->visible || !pages_[i]->enabled || !captionHasAccessKey(pages_[i]->caption, ch)) continue;
+        accessTab_ = i;
+        return true;
+    }
+    return false;
+}
+
+void TabControl::accessKeyPressed() {
+    if (accessTab_ >= 0 && accessTab_ < Tabs()) setTab(accessTab_);
+}
+
 void TabControl::userClickTab(int index) {
     if (index < 0 || index >= Tabs()) throw vb::Error(380, QStringLiteral("Invalid property value"));
     QTest::mouseClick(bar_, Qt::LeftButton, {}, bar_->tabRect(index).center());

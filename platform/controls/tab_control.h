@@ -45,6 +45,10 @@ public:
     // PreviousTab: the tab that was current before.
     Event<int16_t> TabClick;
 
+    // Alt with the "&x" of a tab's caption chooses that tab.
+    bool takesAccessKey(QChar ch) const override;
+    void accessKeyPressed() override;
+
     // The user clicking tab `index` (the operator uses it).
     void userClickTab(int index);
     bool operatorAction(const QString& action, int a, int b) override;
@@ -58,6 +62,7 @@ private:
     int current_ = 0;
     int tabsPerRow_ = 3;
     int tabHeight_ = 300;
+    mutable int accessTab_ = -1;  // the tab the last matching access key names
 };
 
 }  // namespace ui

@@ -309,6 +309,18 @@ void Control::userClick() {
 
 namespace ui {
 
+bool Control::captionHasAccessKey(const QString& caption, QChar ch) {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&') continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper() == ch.toUpper();
+    }
+    return false;
+}
+
 void Control::accessKeyPressed() {
     if (!canFocus()) return;
     SetFocus();

@@ -145,6 +145,10 @@ public:
     virtual bool raisesClickOnRelease() const { return false; }
     // The caption whose "&x" gives the control's access key ("" when none).
     virtual QString accessKeyCaption() const { return {}; }
+    // True when Alt+ch is the control's access key (default: the "&x" of
+    // accessKeyCaption(); a kind with several captions, as the tab control, decides itself).
+    virtual bool takesAccessKey(QChar ch) const { return captionHasAccessKey(accessKeyCaption(), ch); }
+    static bool captionHasAccessKey(const QString& caption, QChar ch);
     // Alt+access key: moves the focus here (buttons then click, labels and frames
     // move it to the next control in tab order).
     virtual void accessKeyPressed();

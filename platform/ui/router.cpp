@@ -49,18 +49,6 @@ CommandButton* specialButton(Form& f, bool wantDefault) {
     return nullptr;
 }
 
-bool hasAccessKey(const QString& caption, QChar ch) {
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != u'&') continue;
-        if (caption.at(i + 1) == u'&') {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toUpper() == ch.toUpper();
-    }
-    return false;
-}
-
 Control* accessKeyTarget(Form& f, QChar ch) {
     std::vector<Control*> order;
     for (const auto& c : FormAccess::controls(f)) order.push_back(c.get());
@@ -68,7 +56,7 @@ Control* accessKeyTarget(Form& f, QChar ch) {
     for (Control* c : order) {
         QWidget* w = c->widget();
         if (!w || !w->isVisibleTo(f.window()) || !w->isEnabled()) continue;
-        if (hasAccessKey(c->accessKeyCaption(), ch)) return c;
+        if (c->takesAccessKey(ch)) return c;
     }
     return nullptr;
 }
