@@ -33,7 +33,7 @@ inline const std::vector<std::pair<QString, QString>> kOpenedByName{
 
 // Classes whose forms are not in the server yet: their rows must still show
 // the placeholder (or, for the chooser, its "not available" message).
-inline const QStringList kExpectedPlaceholders{QStringLiteral("frmMicrobiology")};
+inline const QStringList kExpectedPlaceholders{};
 
 class ShippedServer : public ::testing::Test {
 public:
