@@ -107,6 +107,26 @@ Run run(const QStringList& command, const QStringList& extraEnvironment = {}) {
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
 }
 
+// The driver manager's list of drivers for this program: the machine's own,
+// with the drivers' log files off (Debian's entry for this driver turns its
+// communication log on, into /tmp).
+void quietDrivers(const QString& folder) {
+    const QByteArray own = qgetenv("ODBCSYSINI");
+    QFile system((own.isEmpty() ? QStringLiteral("/etc") : QString::fromLocal8Bit(own)) + QStringLiteral("/odbcinst.ini"));
+    QFile copy(folder + QStringLiteral("/odbcinst.ini"));
+    if (!system.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) return;
+    QStringList lines = QString::fromUtf8(system.readAll()).split(u'\n');
+    for (QString& line : lines) {
+        const QString key = line.section(u'=', 0, 0).trimmed();
+        if (key.compare(QLatin1String("CommLog"), Qt::CaseInsensitive) == 0 ||
+            key.compare(QLatin1String("Debug"), Qt::CaseInsensitive) == 0)
+            line = key + QStringLiteral("=0");
+    }
+    copy.write(lines.join(u'\n').toUtf8());
+    copy.close();
+    qputenv("ODBCSYSINI", folder.toLocal8Bit());
+}
+
 }  // namespace
 
 PostgresServer* PostgresServer::instance(QString& whyNot) {
@@ -126,17 +146,8 @@ PostgresServer::~PostgresServer() { stop(); }
 
 QString PostgresServer::dataSource() const { return QStringLiteral("127.0.0.1,%1").arg(port_); }
 
-bool PostgresServer::start(QString& whyNot) {
-    bin_ = serverBinaries();
-    driver_ = odbcDriver();
-    QStringList missing;
-    if (bin_.isEmpty()) missing << QStringLiteral("the PostgreSQL server (Debian package postgresql)");
-    if (driver_.isEmpty()) missing << QStringLiteral("its ODBC driver \"PostgreSQL Unicode\" (odbc-postgresql)");
-    if (!missing.isEmpty()) {
-        whyNot = QStringLiteral("not installed here: ") + missing.join(QStringLiteral(" and "));
-        return false;
-    }
 
+bool PostgresServer::start(QString& whyNot) {
     // The server refuses to run as root: as root, run it as an unprivileged user.
     uid_t uid = getuid();
     gid_t gid = getgid();
@@ -163,6 +174,17 @@ bool PostgresServer::start(QString& whyNot) {
         return false;
     }
     folder_ = QString::fromLocal8Bit(tmpl);
+    quietDrivers(folder_);
+
+    bin_ = serverBinaries();
+    driver_ = odbcDriver();
+    QStringList missing;
+    if (bin_.isEmpty()) missing << QStringLiteral("the PostgreSQL server (Debian package postgresql)");
+    if (driver_.isEmpty()) missing << QStringLiteral("its ODBC driver \"PostgreSQL Unicode\" (odbc-postgresql)");
+    if (!missing.isEmpty()) {
+        whyNot = QStringLiteral("not installed here: ") + missing.join(QStringLiteral(" and "));
+        return false;
+    }
     if (chown(tmpl, uid, gid) != 0) {
         whyNot = QStringLiteral("cannot hand the temporary folder to the server's user");
         return false;
