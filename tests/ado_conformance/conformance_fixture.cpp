@@ -137,11 +137,11 @@ PostgresServer* serverDatabase(QString& whyNot) {
     PostgresServer* s = PostgresServer::instance(whyNot);
     if (!s) return nullptr;
     if (!made) {
-        made = true;
         s->psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE \"Lab\""));
         s->psql(QString::fromLatin1(Catalog), QString::fromUtf8(serverSchema));
         // The catalog of the connection is found first, as on the laboratory's server.
         s->psql(QStringLiteral("postgres"), QStringLiteral("ALTER DATABASE \"Lab\" SET search_path = lab, public"));
+        made = true;
     }
     s->psql(QString::fromLatin1(Catalog), QStringLiteral("TRUNCATE lab.tbNote RESTART IDENTITY"));
     return s;
