@@ -185,6 +185,7 @@ void ConformanceTest::writeSettings() const {
         settings::SaveSetting(app, odbc, QStringLiteral("Driver"), driver);
         // Cursors of a function come back as its result sets; no driver log files.
         settings::SaveSetting(app, odbc, QStringLiteral("Options"), QStringLiteral("FetchRefcursors=1;CommLog=0;Debug=0"));
+        settings::SaveSetting(app, odbc, QStringLiteral("LockTimeout"), QStringLiteral("1"));
     }
 }
 
