@@ -137,11 +137,11 @@ PostgresServer* serverDatabase(QString& whyNot) {
     PostgresServer* s = PostgresServer::instance(whyNot);
     if (!s) return nullptr;
     if (!made) {
-        made = true;
         s->psql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE \"Lab\""));
         s->psql(QString::fromLatin1(Catalog), QString::fromUtf8(serverSchema));
         // The catalog of the connection is found first, as on the laboratory's server.
         s->psql(QStringLiteral("postgres"), QStringLiteral("ALTER DATABASE \"Lab\" SET search_path = lab, public"));
+        made = true;
     }
     s->psql(QString::fromLatin1(Catalog), QStringLiteral("TRUNCATE lab.tbNote RESTART IDENTITY"));
     return s;
@@ -185,6 +185,7 @@ void ConformanceTest::writeSettings() const {
         settings::SaveSetting(app, odbc, QStringLiteral("Driver"), driver);
         // Cursors of a function come back as its result sets; no driver log files.
         settings::SaveSetting(app, odbc, QStringLiteral("Options"), QStringLiteral("FetchRefcursors=1;CommLog=0;Debug=0"));
+        settings::SaveSetting(app, odbc, QStringLiteral("LockTimeout"), QStringLiteral("1"));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "platform/report/table_reader.h"
 #include "tests/ado_conformance/postgres_server.h"
 
+#include <QElapsedTimer>
+
 using namespace conformance;
 
 TEST_P(ConformanceTest, OpensAndNeverShowsThePassword) {
@@ -192,6 +194,21 @@ TEST_P(ServerConnectionTest, AWrongPasswordFailsWithoutShowingIt) {
     EXPECT_FALSE(e.description().contains(wrong)) << e.description().toStdString();
     EXPECT_FALSE(e.description().contains(password));
     EXPECT_EQ(c.State(), ado::adStateClosed);
+}
+
+TEST_P(ServerConnectionTest, ARowHeldByAnotherWorkstationFailsInPlainWordsAfterABoundedWait) {
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"shared"});
+    auto other = open();
+    other->BeginTrans();
+    other->Execute("UPDATE tbNote SET Count = ? WHERE Body = ?", {1, "shared"});
+    QElapsedTimer waited;
+    waited.start();
+    const vb::Error e = errorOf([&] { conn->Execute("UPDATE tbNote SET Count = ? WHERE Body = ?", {2, "shared"}); });
+    EXPECT_EQ(e.description(), "Another workstation is saving to the database. Your entries are kept; press Save again.");
+    EXPECT_LT(waited.elapsed(), 10000);  // the settings say 1 s
+    other->RollbackTrans();
+    conn->Execute("UPDATE tbNote SET Count = ? WHERE Body = ?", {2, "shared"});
+    EXPECT_EQ(notes("Count = 2"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ServerConnectionTest, ::testing::Values(Backend::PostgresOdbc), backendName);

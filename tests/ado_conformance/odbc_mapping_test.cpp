@@ -117,6 +117,9 @@ TEST(OdbcDialect, NamesAreWrittenAsTheServerReadsThem) {
     EXPECT_EQ(ado::odbc::transactionBegin(Dialect::SqlServer, 2), "SAVE TRANSACTION sorvane_tx2");
     EXPECT_EQ(ado::odbc::transactionRollback(Dialect::SqlServer, 1), "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION");
     EXPECT_TRUE(ado::odbc::driverTransactions(Dialect::PostgreSql));
+    // A statement waits a bounded time for another workstation's lock.
+    EXPECT_EQ(ado::odbc::lockTimeoutStatement(Dialect::SqlServer, 15), "SET LOCK_TIMEOUT 15000");
+    EXPECT_EQ(ado::odbc::lockTimeoutStatement(Dialect::PostgreSql, 1), "SET lock_timeout = 1000");
     EXPECT_EQ(ado::odbc::dialectOf("SQL Server"), Dialect::SqlServer);
     EXPECT_EQ(ado::odbc::dialectOf("PostgreSQL"), Dialect::PostgreSql);
 }

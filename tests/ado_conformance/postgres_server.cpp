@@ -31,7 +31,7 @@ QString serverBinaries() {
     for (const QString& v : versions) {
         const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(v);
         if (QFile::exists(bin + QStringLiteral("/initdb")) && QFile::exists(bin + QStringLiteral("/postgres")) &&
-            QFile::exists(bin + QStringLiteral("/psql")))
+            QFile::exists(bin + QStringLiteral("/psql")) && QFile::exists(bin + QStringLiteral("/pg_isready")))
             return bin;
     }
     return {};
@@ -58,18 +58,12 @@ QString odbcDriver() {
     return found;
 }
 
-sockaddr_in loopback(int port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
-
 // A port of the loopback address that nothing listens on (0 when none).
 int freeLoopbackPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = loopback(0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof a;
     int port = 0;
     if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
@@ -77,14 +71,6 @@ int freeLoopbackPort() {
         port = ntohs(a.sin_port);
     if (fd >= 0) close(fd);
     return port;
-}
-
-bool listening(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in a = loopback(port);
-    const bool yes = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
-    if (fd >= 0) close(fd);
-    return yes;
 }
 
 struct Run {
@@ -107,6 +93,26 @@ Run run(const QStringList& command, const QStringList& extraEnvironment = {}) {
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
 }
 
+// The driver manager's list of drivers for this program: the machine's own,
+// with the drivers' log files off (Debian's entry for this driver turns its
+// communication log on, into /tmp).
+void quietDrivers(const QString& folder) {
+    const QByteArray own = qgetenv("ODBCSYSINI");
+    QFile system((own.isEmpty() ? QStringLiteral("/etc") : QString::fromLocal8Bit(own)) + QStringLiteral("/odbcinst.ini"));
+    QFile copy(folder + QStringLiteral("/odbcinst.ini"));
+    if (!system.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) return;
+    QStringList lines = QString::fromUtf8(system.readAll()).split(u'\n');
+    for (QString& line : lines) {
+        const QString key = line.section(u'=', 0, 0).trimmed();
+        if (key.compare(QLatin1String("CommLog"), Qt::CaseInsensitive) == 0 ||
+            key.compare(QLatin1String("Debug"), Qt::CaseInsensitive) == 0)
+            line = key + QStringLiteral("=0");
+    }
+    copy.write(lines.join(u'\n').toUtf8());
+    copy.close();
+    qputenv("ODBCSYSINI", folder.toLocal8Bit());
+}
+
 }  // namespace
 
 PostgresServer* PostgresServer::instance(QString& whyNot) {
@@ -126,17 +132,8 @@ PostgresServer::~PostgresServer() { stop(); }
 
 QString PostgresServer::dataSource() const { return QStringLiteral("127.0.0.1,%1").arg(port_); }
 
-bool PostgresServer::start(QString& whyNot) {
-    bin_ = serverBinaries();
-    driver_ = odbcDriver();
-    QStringList missing;
-    if (bin_.isEmpty()) missing << QStringLiteral("the PostgreSQL server (Debian package postgresql)");
-    if (driver_.isEmpty()) missing << QStringLiteral("its ODBC driver \"PostgreSQL Unicode\" (odbc-postgresql)");
-    if (!missing.isEmpty()) {
-        whyNot = QStringLiteral("not installed here: ") + missing.join(QStringLiteral(" and "));
-        return false;
-    }
 
+bool PostgresServer::start(QString& whyNot) {
     // The server refuses to run as root: as root, run it as an unprivileged user.
     uid_t uid = getuid();
     gid_t gid = getgid();
@@ -163,6 +160,17 @@ bool PostgresServer::start(QString& whyNot) {
         return false;
     }
     folder_ = QString::fromLocal8Bit(tmpl);
+    quietDrivers(folder_);
+
+    bin_ = serverBinaries();
+    driver_ = odbcDriver();
+    QStringList missing;
+    if (bin_.isEmpty()) missing << QStringLiteral("the PostgreSQL server (Debian package postgresql)");
+    if (driver_.isEmpty()) missing << QStringLiteral("its ODBC driver \"PostgreSQL Unicode\" (odbc-postgresql)");
+    if (!missing.isEmpty()) {
+        whyNot = QStringLiteral("not installed here: ") + missing.join(QStringLiteral(" and "));
+        return false;
+    }
     if (chown(tmpl, uid, gid) != 0) {
         whyNot = QStringLiteral("cannot hand the temporary folder to the server's user");
         return false;
@@ -208,12 +216,15 @@ bool PostgresServer::start(QString& whyNot) {
                                            QStringLiteral("max_connections=20")});
         process_->start();
         if (!process_->waitForStarted(10000)) continue;
-        for (int i = 0; i < 200 && process_->state() == QProcess::Running; ++i) {  // at most 10 s
-            if (listening(port_)) {
+        // Ready once it accepts sessions, not merely connections; at most 20 s.
+        for (int i = 0; i < 200 && process_->state() == QProcess::Running; ++i) {
+            if (run({bin_ + QStringLiteral("/pg_isready"), QStringLiteral("-q"), QStringLiteral("-h"),
+                     QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_)})
+                    .code == 0) {
                 ready_ = true;
                 break;
             }
-            process_->waitForFinished(50);  // it gives up when the port was taken meanwhile
+            process_->waitForFinished(100);  // it gives up when the port was taken meanwhile
         }
         if (!ready_) stopProcess();
     }

@@ -11,6 +11,10 @@ namespace ado::odbc {
 
 namespace {
 
+// What a user is told when another workstation holds the rows a statement needs.
+constexpr const char* BusyMessage =
+    "Another workstation is saving to the database. Your entries are kept; press Save again.";
+
 vb::Error lostError(const QString& server, const QString& why) {
     return vb::Error(err::ConnectionFailed,
                      QStringLiteral("The connection to the database server \"%1\" was lost%2")
@@ -51,6 +55,13 @@ void OdbcBackend::connect() {
     if (ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &nameBytes)))
         dialect_ = dialectOf(fromWide(name, qMin<qsizetype>(nameBytes, sizeof name - 2) / 2));
     lost_ = false;
+    // A server waits for another session's lock as long as it takes, unless told otherwise.
+    try {
+        simple(lockTimeoutStatement(dialect_, target_.lockTimeout));
+    } catch (...) {
+        disconnect();
+        throw;
+    }
 }
 
 void OdbcBackend::disconnect() {
@@ -81,6 +92,7 @@ void OdbcBackend::fail(SQLSMALLINT type, SQLHANDLE handle, const QString& source
         lost_ = true;
         throw lostError(target_.server, d.message);
     }
+    if (d.lockTimeout) throw databaseError(QString::fromLatin1(BusyMessage), source);
     throw databaseError(d.message, source);
 }
 

@@ -24,7 +24,11 @@ vb::Error failed(const QString& text) { return vb::Error(err::ConnectionFailed, 
 }  // namespace
 
 OdbcSettings readSettings() {
-    return {setting("Driver").trimmed(), setting("DSN").trimmed(), setting("Options").trimmed()};
+    OdbcSettings s{setting("Driver").trimmed(), setting("DSN").trimmed(), setting("Options").trimmed()};
+    bool ok = false;
+    const int seconds = setting("LockTimeout").trimmed().toInt(&ok);
+    if (ok && seconds > 0) s.lockTimeout = seconds;
+    return s;
 }
 
 QString odbcValue(const QString& value) {
@@ -91,6 +95,7 @@ OdbcTarget mapConnection(const ConnectionString& cs, const OdbcSettings& setting
         s += u';' + options;
     }
     t.connectionString = s;
+    t.lockTimeout = settings.lockTimeout;
     return t;
 }
 

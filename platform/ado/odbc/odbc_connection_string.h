@@ -11,14 +11,17 @@
 
 namespace ado::odbc {
 
+inline constexpr const char* SettingsSection = "ODBC";
+inline constexpr int DefaultLockTimeout = 15;
+
 // Section "ODBC" of the settings store, beside "Connection".
 struct OdbcSettings {
     QString driver;   // "Driver": a driver name of odbcinst.ini; empty means DefaultDriver
     QString dsn;      // "DSN": a data source of odbc.ini that names driver, server and options
     QString options;  // "Options": further "Key=Value;..." pairs handed to the driver as they are
+    int lockTimeout = DefaultLockTimeout;  // "LockTimeout": seconds a statement waits for another session's lock
 };
 
-inline constexpr const char* SettingsSection = "ODBC";
 inline constexpr const char* DefaultDriver = "FreeTDS";  // Debian's tdsodbc, for SQL Server
 
 // Reads the section (a missing key reads as empty).
@@ -28,6 +31,7 @@ struct OdbcTarget {
     QString connectionString;  // for SQLDriverConnect; holds the password
     QString server;            // for messages: where it goes, never how it logs on
     QString database;
+    int lockTimeout = DefaultLockTimeout;  // seconds
 };
 
 // The ODBC connection for `cs` with the login `user`/`password`. `knownDsns`

@@ -72,6 +72,11 @@ QString callText(Dialect d, const QString& procedure, int argumentCount) {
 
 QString statementText(Dialect d, const QString& sql) { return d == Dialect::PostgreSql ? pgRewrite(sql) : sql; }
 
+QString lockTimeoutStatement(Dialect d, int seconds) {
+    return d == Dialect::SqlServer ? QStringLiteral("SET LOCK_TIMEOUT %1").arg(seconds * 1000)
+                                   : QStringLiteral("SET lock_timeout = %1").arg(seconds * 1000);
+}
+
 // SQL Server's own statements: with the driver's autocommit off, the server
 // would open its transaction only at the first statement, and a savepoint
 // made before it fails.

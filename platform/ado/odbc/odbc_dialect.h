@@ -22,6 +22,9 @@ QString callText(Dialect d, const QString& procedure, int argumentCount);
 // A fixed statement with its names written as the server reads them.
 QString statementText(Dialect d, const QString& sql);
 
+// Makes the session wait at most `seconds` for another session's lock.
+QString lockTimeoutStatement(Dialect d, int seconds);
+
 // The statements of a transaction level (1 the outermost, deeper ones are
 // savepoints); empty where there is none to run. The outermost level of a
 // server without statements for it is the driver's own (autocommit off).

@@ -56,6 +56,8 @@ Diagnostic diagnose(SQLSMALLINT type, SQLHANDLE handle, const QString& secret) {
         const QString s = fromWide(state, 5);
         if (d.state.isEmpty()) d.state = s;
         if (isConnectionLost(s)) d.connectionLost = true;
+        // SQL Server's 1222 "Lock request time out period exceeded"; PostgreSQL's lock_not_available.
+        if (native == 1222 || s == QLatin1String("55P03")) d.lockTimeout = true;
         QString m = fromWide(text, qMin<SQLSMALLINT>(length, 1023)).trimmed();
         // The driver's own prefixes ("[unixODBC][FreeTDS][SQL Server]") say nothing to a user.
         while (m.startsWith(u'[')) {

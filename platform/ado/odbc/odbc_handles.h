@@ -19,6 +19,7 @@ struct Diagnostic {
     QString state;    // the five-character SQLSTATE
     QString message;  // the driver's and the server's messages, joined
     bool connectionLost = false;
+    bool lockTimeout = false;  // the server gave up waiting for another session's lock
 };
 
 // What the driver says about the last call on `handle`. `secret` (the
