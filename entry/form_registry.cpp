@@ -1,5 +1,4 @@
 #include "entry/form_registry.h"
-#include "entry/form_registry_detail.h"
 
 #include "platform/vb/error.h"
 
@@ -10,14 +9,9 @@ namespace lab {
 
 namespace {
 
-struct Entry {
-    FormFactory factory;
-    bool placeholder = false;
-};
-
 struct Registry {
     std::mutex mutex;
-    QHash<QString, Entry> classes;
+    QHash<QString, FormFactory> classes;
     QStringList order;
 };
 
@@ -28,39 +22,17 @@ Registry& registry() {
 
 }  // namespace
 
-namespace detail {
-
-// The entry library's stand-in for a class whose form is not built yet; a
-// real registration replaces it, a later placeholder never replaces a real one.
-void registerPlaceholderFormClass(const QString& className, FormFactory factory) {
-    auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    auto it = r.classes.find(className);
-    if (it != r.classes.end() && !it->placeholder) return;
-    if (it == r.classes.end()) r.order << className;
-    r.classes.insert(className, Entry{std::move(factory), true});
-}
-
-}  // namespace detail
-
 void registerFormClass(const QString& className, FormFactory factory) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     if (!r.classes.contains(className)) r.order << className;
-    r.classes.insert(className, Entry{std::move(factory), false});
+    r.classes.insert(className, std::move(factory));
 }
 
 bool isFormClassRegistered(const QString& className) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     return r.classes.contains(className);
-}
-
-bool isPlaceholderFormClass(const QString& className) {
-    auto& r = registry();
-    std::lock_guard lock(r.mutex);
-    auto it = r.classes.constFind(className);
-    return it != r.classes.constEnd() && it->placeholder;
 }
 
 QStringList registeredFormClasses() {
@@ -78,7 +50,7 @@ std::shared_ptr<ui::Form> createFormClass(const QString& className) {
         if (it == r.classes.constEnd())
             throw vb::Error(vb::err::ClassNotRegistered,
                             QStringLiteral("ActiveX component can't create object: ") + className);
-        factory = it->factory;
+        factory = *it;
     }
     return factory();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Result-form classes by class name ("frmWithCutOff"). Each form library
-// registers its own class at start-up; the registration replaces the
-// placeholder the entry library installs for every class the dispatch names.
+// registers its own class at start-up.
 //
 //     lab::registerFormClass("frmWithCutOff", lab::formFactory<FrmWithCutOff>());
 #include <QString>
@@ -27,8 +26,6 @@ FormFactory formFactory() {
 // Registers or replaces a form class (process-wide; call from the GUI thread at start-up).
 void registerFormClass(const QString& className, FormFactory factory);
 bool isFormClassRegistered(const QString& className);
-// True while the class is still the "not built yet" placeholder.
-bool isPlaceholderFormClass(const QString& className);
 QStringList registeredFormClasses();
 
 // A new instance; an unknown class fails with 429 naming it.

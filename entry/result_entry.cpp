@@ -3,9 +3,7 @@
 #include "entry/conn_settings.h"
 #include "entry/dispatch_table.h"
 #include "entry/form_registry.h"
-#include "entry/form_registry_detail.h"
 #include "entry/loaders.h"
-#include "entry/placeholder_form.h"
 #include "entry/public_enums.h"
 #include "entry/result_form_base.h"
 #include "entry/request_context.h"
@@ -198,8 +196,6 @@ void registerEntryClasses() {
     com::registerClass(QString::fromLatin1(ProgIdResultEntry), [] { return std::make_shared<clsResultEntry>(); });
     com::registerClass(QString::fromLatin1(ProgIdConnSettings), [] { return std::make_shared<ConnSettings>(); });
     com::registerClass(QString::fromLatin1(ProgIdQuery), [] { return std::make_shared<clsQuery>(); });
-    for (const QString& name : dispatchFormClasses())
-        detail::registerPlaceholderFormClass(name, [name] { return std::make_shared<PlaceholderForm>(name); });
 }
 
 }  // namespace lab

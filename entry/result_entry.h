@@ -58,8 +58,7 @@ private:
 };
 
 // Registers "Sorvane.clsResultEntry", "Sorvane.ConnSettings" and
-// "Sorvane.clsQuery", and a "not built yet" placeholder for every result-form
-// class the dispatch names that no form library has registered.
+// "Sorvane.clsQuery"; the form libraries register the result-form classes.
 void registerEntryClasses();
 
 }  // namespace lab

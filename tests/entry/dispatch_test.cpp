@@ -1,7 +1,7 @@
 // Which form each pair of format codes opens, through Show_ResultEntry on the
 // demo database, and the pure table for pairs the demo has no request for.
 #include "entry/dispatch_table.h"
-#include "entry/placeholder_form.h"
+#include "tests/support/stub_result_form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/test_operator.h"
 #include "tests/entry/entry_fixture.h"
@@ -56,9 +56,9 @@ TEST_P(DispatchThroughEntry, OpensTheFormOrSaysExamNotFormatted) {
     ui::TestOperator op;
     if (c.form) {
         op.on(QString::fromLatin1(c.form)).run([](ui::Form& f) {
-            // The placeholder names its class until the form's library registers it.
+            // This program links no form library: the test stand-in names its class.
             EXPECT_EQ(f.control<ui::Label>("lblMessage")->Caption(),
-                      lab::PlaceholderForm::notBuiltText(f.Name()));
+                      lab::StubResultForm::stubText(f.Name()));
         }).click("cmdClose");
     } else {
         op.answer(ui::vbOK, "Exam not yet formatted.");

@@ -6,6 +6,7 @@
 #include "platform/com/registry.h"
 #include "platform/settings/settings.h"
 #include "searchserver/search_server.h"
+#include "tests/support/stub_result_form.h"
 #include "tests/support/test_env.h"
 
 namespace entrytest {
@@ -39,6 +40,7 @@ void writeSettings(const QString& user, const QString& password) {
 void registerClasses() {
     static const bool once = [] {
         lab::registerEntryClasses();
+        lab::registerStubFormClasses();
         pelquin::registerSearchServerClasses();
         return true;
     }();

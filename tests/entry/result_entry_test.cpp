@@ -3,7 +3,7 @@
 #include "entry/conn_settings.h"
 #include "entry/form_registry.h"
 #include "entry/loaders.h"
-#include "entry/placeholder_form.h"
+#include "tests/support/stub_result_form.h"
 #include "entry/request_context.h"
 #include "entry/result_entry.h"
 #include "entry/shared_forms.h"
@@ -198,7 +198,7 @@ TEST_F(EntryTest, FillResultsErrorReachesTheHostAndNothingIsShown) {
     ui::TestOperator op;
     EXPECT_EQ(errorNumberOf([&] { show("100049"); }), vb::err::InvalidUseOfNull);
     EXPECT_TRUE(op.shownForms().empty());
-    lab::registerFormClass("frmMyFormat", [] { return std::make_shared<lab::PlaceholderForm>("frmMyFormat"); });
+    lab::registerFormClass("frmMyFormat", [] { return std::make_shared<lab::StubResultForm>("frmMyFormat"); });
 }
 
 TEST_F(EntryTest, SavedHeaderOverridesTheHostsEntryModeForItsRequestOnly) {

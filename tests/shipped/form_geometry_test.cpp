@@ -1,7 +1,6 @@
 // Every field of every form lies inside its window and its frame: no enabled
 // control that takes input lies, whole or in part, outside the visible area
 // of the widget that holds it, nor does any of the frames around it.
-#include "entry/placeholder_form.h"
 #include "platform/ui/control.h"
 #include "platform/ui/detail/registry.h"
 #include "tests/shipped/shipped_fixture.h"

@@ -66,14 +66,14 @@ std::vector<Opening> ShippedServer::openings() {
         if (cls == QLatin1String("frmBethesda")) {
             for (int choice : {0, 1}) {
                 const QString chosen = lab::chosenFormClass(choice == 0 ? QStringLiteral("P") : QStringLiteral("H"));
-                out.push_back({request, cls, choice, chosen, kExpectedPlaceholders.contains(chosen)});
+                out.push_back({request, cls, choice, chosen});
             }
         } else {
-            out.push_back({request, cls, -1, QString(), kExpectedPlaceholders.contains(cls)});
+            out.push_back({request, cls, -1, QString()});
         }
     }
     conn.Close();
-    for (const auto& [cls, request] : kOpenedByName) out.push_back({request, cls, -1, QString(), false});
+    for (const auto& [cls, request] : kOpenedByName) out.push_back({request, cls, -1, QString()});
     return out;
 }
 
@@ -97,14 +97,8 @@ QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::F
     if (o.choice < 0) {
         op.on(o.formClass).run(check).close();
     } else {
-        ui::Visit& chooser = op.on(o.formClass).click(QStringLiteral("optChoice"), o.choice).click(QStringLiteral("cmdUse"));
-        if (o.placeholder) {
-            // The choice says its form is not available; the chooser stays for another choice.
-            op.answer(ui::vbOK, QStringLiteral("not available yet"));
-            chooser.close();
-        } else {
-            op.on(o.chosenClass).run(check).close();
-        }
+        op.on(o.formClass).click(QStringLiteral("optChoice"), o.choice).click(QStringLiteral("cmdUse"));
+        op.on(o.chosenClass).run(check).close();
     }
     com::DispatchPtr entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
     entry->put(QStringLiteral("EmployeeCode"), vb::Variant(QStringLiteral("MT001")));

@@ -21,7 +21,6 @@ struct Opening {
     QString formClass;       // the class the dispatch opens
     int choice = -1;         // the chooser's optChoice index, -1: no chooser
     QString chosenClass;     // the class the choice opens
-    bool placeholder = false;  // still the "not built yet" stand-in (its form is being built)
     QString label() const;
 };
 inline void PrintTo(const Opening& o, std::ostream* os) { *os << o.label().toStdString(); }
@@ -30,10 +29,6 @@ inline void PrintTo(const Opening& o, std::ostream* os) { *os << o.label().toStd
 inline const std::vector<std::pair<QString, QString>> kOpenedByName{
     {QStringLiteral("frmSpermCount"), QStringLiteral("570001")},
     {QStringLiteral("frmPap_Smear"), QStringLiteral("820005")}};
-
-// Classes whose forms are not in the server yet: their rows must still show
-// the placeholder (or, for the chooser, its "not available" message).
-inline const QStringList kExpectedPlaceholders{};
 
 class ShippedServer : public ::testing::Test {
 public:

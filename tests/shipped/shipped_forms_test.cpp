@@ -1,7 +1,6 @@
 // Every dispatch row and every chooser choice of the demo database opens its
-// real form from the shipped server library, not the placeholder. The rows of
-// forms still being built are marked expected-placeholder in the fixture.
-#include "entry/placeholder_form.h"
+// real form from the shipped server library; a class that nothing registered
+// fails to open (error 429 naming it).
 #include "tests/shipped/shipped_fixture.h"
 
 #include "entry/dispatch_table.h"
@@ -16,22 +15,14 @@ class ShippedForms : public ShippedServer, public ::testing::WithParamInterface<
 
 TEST_P(ShippedForms, OpenItsRealForm) {
     const Opening& o = GetParam();
-    bool placeholder = false;
     int checked = 0;
-    const QStringList shown = open(o, [&](ui::Form& f) {
+    QStringList shown;
+    ASSERT_NO_THROW(shown = open(o, [&](ui::Form& f) {
         ++checked;
-        placeholder = dynamic_cast<lab::PlaceholderForm*>(&f) != nullptr;
-    });
-    const QString last = o.choice < 0 ? o.formClass : o.chosenClass;
-    if (o.choice >= 0 && o.placeholder) {
-        EXPECT_EQ(shown, QStringList{o.formClass});  // the message instead of a form
-        EXPECT_EQ(checked, 0);
-    } else {
-        ASSERT_EQ(checked, 1);
-        EXPECT_EQ(shown.last(), last);
-        EXPECT_EQ(placeholder, o.placeholder) << (o.placeholder ? "the form is built now: unmark it"
-                                                                : "the placeholder opened instead of the form");
-    }
+        EXPECT_EQ(f.Name(), o.choice < 0 ? o.formClass : o.chosenClass);
+    }));
+    ASSERT_EQ(checked, 1);
+    EXPECT_EQ(shown.last(), o.choice < 0 ? o.formClass : o.chosenClass);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoRequests, ShippedForms, ::testing::ValuesIn(ShippedServer::openings()),

@@ -1,4 +1,7 @@
-#include "entry/placeholder_form.h"
+#include "tests/support/stub_result_form.h"
+
+#include "entry/dispatch_table.h"
+#include "entry/form_registry.h"
 
 #include "entry/request_context.h"
 #include "platform/ui/command_button.h"
@@ -6,11 +9,11 @@
 
 namespace lab {
 
-QString PlaceholderForm::notBuiltText(const QString& className) {
-    return className + QStringLiteral(" is not built yet");
+QString StubResultForm::stubText(const QString& className) {
+    return className + QStringLiteral(" (test stand-in)");
 }
 
-PlaceholderForm::PlaceholderForm(const QString& className)
+StubResultForm::StubResultForm(const QString& className)
     : ResultForm(className, ReleaseConnectionSettings) {
     setCaption(QStringLiteral("Result Entry - ") + className);
     setBorderStyle(ui::vbFixedDialog);
@@ -19,7 +22,7 @@ PlaceholderForm::PlaceholderForm(const QString& className)
     setClientSize(6600, 2900);
 
     lblMessage_ = add<ui::Label>(QStringLiteral("lblMessage"), 240, 240, 6120, 360);
-    lblMessage_->setCaption(notBuiltText(className));
+    lblMessage_->setCaption(stubText(className));
     lblMessage_->setFontSize(11);
     lblMessage_->setFontBold(true);
 
@@ -33,11 +36,17 @@ PlaceholderForm::PlaceholderForm(const QString& className)
     cmdClose_->Click = [this] { Unload(); };
 }
 
-void PlaceholderForm::Fill_Results() {
+void StubResultForm::Fill_Results() {
     const auto& c = ctx();
     lblRequest_->setCaption(
         QStringLiteral("Request %1: %2\nExamination: %3 (%4)\nFormat codes: FormType \"%5\", ValueType \"%6\"")
             .arg(c.RequestNum.trimmed(), c.PatientName, c.ExamName, c.Code, c.FormType, c.ValueType));
+}
+
+void registerStubFormClasses() {
+    for (const QString& name : dispatchFormClasses())
+        if (!isFormClassRegistered(name))
+            registerFormClass(name, [name] { return std::make_shared<StubResultForm>(name); });
 }
 
 }  // namespace lab
