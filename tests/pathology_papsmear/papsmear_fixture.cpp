@@ -13,6 +13,7 @@
 #include "platform/controls/date_picker.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/form.h"
+#include "tests/support/open_by_name.h"
 
 namespace paptest {
 
@@ -31,20 +32,7 @@ void PapSmearTest::openDigitForm(const QString& requestNum, const Modes& modes) 
     entry->put(QStringLiteral("Clerk"), modes.clerk);
     entry->put(QStringLiteral("VerifyMode"), modes.verifyMode);
     entry->put(QStringLiteral("EditMode"), modes.editMode);
-    auto& c = lab::ctx();
-    c.RequestNum = requestNum;
-    c.clearRequestScope();
-    auto setting = [](const char* key) {
-        return settings::GetSetting(QString::fromLatin1(settings::Application),
-                                    QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key));
-    };
-    c.User = setting(settings::UserKey);
-    c.Password = setting(settings::PasswordKey);
-    c.Server = setting(settings::ServerKey);
-    ASSERT_TRUE(lab::LoadPatientInformation(requestNum));
-    auto form = lab::createFormClass(QStringLiteral("frmPap_Smear"));
-    ASSERT_TRUE(form);
-    lab::openResultForm(*form, lab::DefaultFormTop, lab::DefaultFormLeft);
+    formtest::openFormByName(QStringLiteral("frmPap_Smear"), requestNum);
 }
 
 QString PapSmearTest::savedStrings(const QString& requestNum) const {
