@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace labdb {
 
@@ -14,10 +15,33 @@ namespace {
 
 const QString compiledScripts = QStringLiteral(":/sorvane/database");
 
-void removeCatalog(const QString& folder, const QString& catalog) {
+// A catalog file and the journal files beside it.
+QStringList catalogFiles(const QString& folder, const QString& catalog) {
     const QString base = folder + u'/' + catalog + QStringLiteral(".db");
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) QFile::remove(base + suffix);
+    return {base, base + QStringLiteral("-journal"), base + QStringLiteral("-wal"), base + QStringLiteral("-shm")};
 }
+
+void removeCatalog(const QString& folder, const QString& catalog) {
+    for (const QString& file : catalogFiles(folder, catalog)) QFile::remove(file);
+}
+
+void makePrivate(const QString& path, mode_t mode) {
+    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
+        throw vb::Error(vb::err::PermissionDenied,
+                        QStringLiteral("Cannot make %1 private to its owner (chmod %2).")
+                            .arg(path, QString::number(mode, 8)));
+}
+
+}  // namespace
+
+void protectDatabase(const QString& folder) {
+    makePrivate(folder, S_IRWXU);
+    for (const QString& c : catalogs())
+        for (const QString& file : catalogFiles(folder, c))
+            if (QFileInfo::exists(file)) makePrivate(file, S_IRUSR | S_IWUSR);
+}
+
+namespace {
 
 }  // namespace
 
@@ -41,6 +65,7 @@ bool databaseExists(const QString& folder) {
 void createDatabaseFrom(const QString& folder, bool demoData, const QString& scriptsFolder) {
     if (!QDir().mkpath(folder))
         throw vb::Error(vb::err::PermissionDenied, QStringLiteral("Cannot create the folder %1.").arg(folder));
+    makePrivate(folder, S_IRWXU);
     // Built beside the old files, on the same file system, then moved in.
     QTemporaryDir work(QDir(folder).absoluteFilePath(QStringLiteral(".creating-XXXXXX")));
     if (!work.isValid())

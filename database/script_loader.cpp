@@ -95,7 +95,6 @@ void applySchemas(const QString& target, const QString& scripts) {
     }
     for (const QString& c : catalogs()) {
         ado::sqlite::Handle h(target + u'/' + c + QStringLiteral(".db"), true);
-        h.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         h.exec(ado::sqlite::SqliteBackend::proceduresTableDdl());
         QStringList own = byCatalog.value(c);
         // <Catalog>.sql first, then the additions in file-name order.

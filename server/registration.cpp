@@ -28,11 +28,15 @@
 #define SORVANE_HAS_MY_FORMAT_FORM 1
 #endif
 
+#include "platform/settings/settings.h"
+
 #include <mutex>
 
 extern "C" void sorvane_register_server() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The process will hold the database password.
+        settings::keepSecretsOutOfCoreDumps();
         lab::registerEntryClasses();
 #ifdef SORVANE_HAS_CUTOFF_FORM
         lab::registerCutOffForm();
