@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace labdb {
 
@@ -30,6 +32,14 @@ void makePrivate(const QString& path, mode_t mode) {
         throw vb::Error(vb::err::PermissionDenied,
                         QStringLiteral("Cannot make %1 private to its owner (chmod %2).")
                             .arg(path, QString::number(mode, 8)));
+}
+
+// Flushes a file (or a folder's entries) to the disk.
+void syncToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) throw vb::Error(vb::err::PermissionDenied, QStringLiteral("Cannot write %1 to the disk.").arg(path));
 }
 
 }  // namespace
@@ -71,11 +81,13 @@ void createDatabaseFrom(const QString& folder, bool demoData, const QString& scr
     if (!work.isValid())
         throw vb::Error(vb::err::PermissionDenied, QStringLiteral("Cannot write in the folder %1.").arg(folder));
     detail::buildCatalogs(work.path(), scriptsFolder, demoData);
+    for (const QString& c : catalogs()) syncToDisk(work.filePath(c + QStringLiteral(".db")));
     for (const QString& c : catalogs()) {
         removeCatalog(folder, c);
         if (!QFile::rename(work.filePath(c + QStringLiteral(".db")), folder + u'/' + c + QStringLiteral(".db")))
             throw vb::Error(vb::err::PermissionDenied, QStringLiteral("Cannot move %1.db into %2.").arg(c, folder));
     }
+    syncToDisk(folder);
 }
 
 void createDatabase(const QString& folder, bool demoData) { createDatabaseFrom(folder, demoData, compiledScripts); }
