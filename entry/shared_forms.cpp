@@ -18,9 +18,10 @@ struct SharedForms {
 
 using Apartment = com::ApartmentState<SharedForms>;
 
-// The GUI thread's forms go while the application object still exists: its
-// thread state ends only after the application is gone (at process exit),
-// when windows can no longer be destroyed. Other threads end before that.
+// The GUI thread's state ends at process exit, after the application object
+// is gone, when windows can no longer be destroyed: its forms are released
+// as the application ends instead (Qt runs its post routines first thing).
+// Other threads end while the application lives.
 void releaseGuiThreadForms() {
     if (Apartment::exists()) Apartment::reset();
 }

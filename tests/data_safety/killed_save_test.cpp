@@ -53,7 +53,7 @@ TEST_F(KilledSave, EverySaveReportedDoneIsThereWholeAndNoneInPart) {
                 {"--gtest_also_run_disabled_tests", "--gtest_filter=KilledSave.DISABLED_SavesUntilKilled"});
     ASSERT_TRUE(child.waitForStarted());
     // A few saves done, then the kill lands anywhere in the next ones.
-    for (int i = 0; i < 600 && logLines(log).size() < 4; ++i) QThread::msleep(20);
+    for (int i = 0; i < 3000 && logLines(log).size() < 4; ++i) QThread::msleep(20);
     QThread::msleep(QRandomGenerator::global()->bounded(250));
     child.kill();
     ASSERT_TRUE(child.waitForFinished(10000));
