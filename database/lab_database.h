@@ -17,8 +17,8 @@ QString connectionString(const QString& folder, const QString& catalog = QString
 // Whether `folder` holds every catalog file.
 bool databaseExists(const QString& folder);
 
-// Creates the four catalog files in `folder` (made when missing) from the
-// compiled-in scripts, with the demo rows when asked. The files are built
+// Creates the four catalog files in `folder` (made when missing; both owner-only
+// whatever the umask) from the compiled-in scripts, with the demo rows when asked. The files are built
 // aside and replace the folder's catalog files only when everything ran, so
 // a failure changes nothing; no other program may have the folder open.
 // Fails with vb::Error naming the script, its line and the database's message.
@@ -26,6 +26,10 @@ void createDatabase(const QString& folder, bool demoData);
 // The same from a folder of scripts laid out as database/ is (schema/,
 // procedures/, demo/), for trying out edited scripts without a rebuild.
 void createDatabaseFrom(const QString& folder, bool demoData, const QString& scriptsFolder);
+
+// The folder private to its owner (0700) and the catalog files with their
+// journals readable by their owner only (0600), as createDatabase leaves them.
+void protectDatabase(const QString& folder);
 
 // Creates the database when the folder does not hold one yet; true when it did.
 bool ensureDatabase(const QString& folder, bool demoData);

@@ -95,7 +95,7 @@ void applySchemas(const QString& target, const QString& scripts) {
     }
     for (const QString& c : catalogs()) {
         ado::sqlite::Handle h(target + u'/' + c + QStringLiteral(".db"), true);
-        h.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        h.exec(QStringLiteral("PRAGMA synchronous=OFF"));  // see buildCatalogs
         h.exec(ado::sqlite::SqliteBackend::proceduresTableDdl());
         QStringList own = byCatalog.value(c);
         // <Catalog>.sql first, then the additions in file-name order.
@@ -196,6 +196,13 @@ void buildCatalogs(const QString& target, const QString& scripts, bool demoData)
     applySchemas(target, scripts);
     ado::Connection conn;
     conn.Open(connectionString(target));
+    // The work folder is thrown away unless every script runs, and the
+    // finished files are synced once before they are moved in: no commit on
+    // the way needs to wait for the disk.
+    auto& backend = dynamic_cast<ado::sqlite::SqliteBackend&>(conn.backend());
+    backend.handle().exec(QStringLiteral("PRAGMA main.synchronous=OFF"));
+    for (const QString& c : backend.catalogs().attached)
+        backend.handle().exec(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(ado::sql::quoteName(c)));
     applyProcedures(conn, scripts);
     if (demoData) applyDemo(conn, scripts);
     conn.Close();

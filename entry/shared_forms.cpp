@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QThread>
 
 namespace lab {
 
@@ -13,28 +14,41 @@ namespace {
 
 struct SharedForms {
     QHash<QString, std::shared_ptr<ui::Form>> instances;
-
-    ~SharedForms() {
-        // The thread ends after the application object is gone (at process
-        // exit): its windows cannot be destroyed any more, so they are left.
-        if (QCoreApplication::instance()) return;
-        for (auto& form : instances) new std::shared_ptr<ui::Form>(std::move(form));
-    }
 };
+
+using Apartment = com::ApartmentState<SharedForms>;
+
+// The GUI thread's state ends at process exit, after the application object
+// is gone, when windows can no longer be destroyed: its forms are released
+// as the application ends instead (Qt runs its post routines first thing).
+// Other threads end while the application lives.
+void releaseGuiThreadForms() {
+    if (Apartment::exists()) Apartment::reset();
+}
+
+void releaseBeforeTheApplicationEnds() {
+    static bool registered = false;
+    if (registered || !QCoreApplication::instance() ||
+        QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    qAddPostRoutine(releaseGuiThreadForms);
+    registered = true;
+}
 
 }  // namespace
 
 std::shared_ptr<ui::Form> sharedFormInstance(const QString& className) {
-    auto& forms = com::ApartmentState<SharedForms>::current().instances;
+    auto& forms = Apartment::current().instances;
     auto it = forms.find(className);
     if (it != forms.end()) return *it;
     auto form = createFormClass(className);
+    releaseBeforeTheApplicationEnds();
     forms.insert(className, form);
     return form;
 }
 
 std::shared_ptr<ui::Form> existingSharedForm(const QString& className) {
-    return com::ApartmentState<SharedForms>::current().instances.value(className);
+    return Apartment::current().instances.value(className);
 }
 
 }  // namespace lab

@@ -41,9 +41,7 @@ void writeStamp(const QString& folder, const QByteArray& fingerprint) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(fingerprint + '\n');
 }
 
-}  // namespace
-
-DemoState prepareDemoDatabase(const QString& folder) {
+DemoState prepareFolder(const QString& folder) {
     const QByteArray fingerprint = scriptsFingerprint();
     if (!labdb::databaseExists(folder)) {
         labdb::createDatabase(folder, true);
@@ -56,6 +54,15 @@ DemoState prepareDemoDatabase(const QString& folder) {
     labdb::createDatabase(folder, true);
     writeStamp(folder, fingerprint);
     return DemoState::Rebuilt;
+}
+
+}  // namespace
+
+DemoState prepareDemoDatabase(const QString& folder) {
+    const DemoState state = prepareFolder(folder);
+    // Also a database made before its files were kept private.
+    labdb::protectDatabase(folder);
+    return state;
 }
 
 }  // namespace host

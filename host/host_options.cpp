@@ -38,6 +38,59 @@ QString defaultDataFolder() {
            QStringLiteral("/sorvane/demo");
 }
 
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+// The server takes these values as Integers (16 bits).
+bool isInteger(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok && v >= -32768 && v <= 32767;
+}
+
+// A value the server would not take, named with its option. An empty
+// --top or --left is the server's default.
+QString checkValues(const HostOptions& o) {
+    const struct {
+        const char* option;
+        const QString& value;
+        bool mayBeEmpty;
+        const char* takes;
+    } values[] = {
+        {"--entry-mode", o.entryMode, false, "a whole number from -32768 to 32767"},
+        {"--int-result", o.intResult, false, "a whole number from -32768 to 32767"},
+        {"--top", o.top, true, "a whole number of twips from -32768 to 32767"},
+        {"--left", o.left, true, "a whole number of twips from -32768 to 32767"},
+    };
+    for (const auto& v : values)
+        if (!(v.mayBeEmpty && v.value.isEmpty()) && !isInteger(v.value))
+            return QStringLiteral("%1 takes %2 (got \"%3\")").arg(QLatin1String(v.option), QLatin1String(v.takes), v.value);
+    return {};
+}
+
+}  // namespace
+
+QString checkPosition(const HostOptions& o, const QList<QRect>& screens) {
+    if (o.top.isEmpty() && o.left.isEmpty()) return {};
+    const int top = o.top.isEmpty() ? DefaultTop : o.top.trimmed().toInt();
+    const int left = o.left.isEmpty() ? DefaultLeft : o.left.trimmed().toInt();
+    const QPoint corner(left / TwipsPerPixel, top / TwipsPerPixel);
+    QStringList where;
+    for (const QRect& s : screens) {
+        if (s.contains(corner)) return {};
+        where << QStringLiteral("left %1 to %2, top %3 to %4")
+                     .arg(s.left() * TwipsPerPixel)
+                     .arg((s.right() + 1) * TwipsPerPixel - 1)
+                     .arg(s.top() * TwipsPerPixel)
+                     .arg((s.bottom() + 1) * TwipsPerPixel - 1);
+    }
+    return QStringLiteral("--top %1 --left %2 places the form off every screen (%3 twips)")
+        .arg(top)
+        .arg(left)
+        .arg(where.isEmpty() ? QStringLiteral("there is no screen") : where.join(QStringLiteral("; ")));
+}
+
 std::optional<HostOptions> parseOptions(const QStringList& args, QString& error) {
     HostOptions o;
     QStringList positional;
@@ -100,6 +153,8 @@ std::optional<HostOptions> parseOptions(const QStringList& args, QString& error)
         return std::nullopt;
     }
     if (!positional.isEmpty()) o.requestNum = positional.first();
+    error = checkValues(o);
+    if (!error.isEmpty()) return std::nullopt;
     return o;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The host's command line: who works, in which mode, and which request.
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,8 +24,18 @@ struct HostOptions {
     QString setupFolder;  // empty: the per-user demo folder
 };
 
-// Parses the arguments after the program name; a problem gives the error text.
+// The form's position when --top or --left is left out (twips).
+inline constexpr int DefaultTop = 2350;
+inline constexpr int DefaultLeft = 100;
+
+// Parses the arguments after the program name; a problem gives the error text,
+// which names the option and what it takes.
 std::optional<HostOptions> parseOptions(const QStringList& args, QString& error);
+
+// Whether the form's top-left corner (--top and --left, 15 twips a pixel) is
+// on one of the screens (their rectangles in pixels); empty when it is, else
+// the error text.
+QString checkPosition(const HostOptions& options, const QList<QRect>& screens);
 
 QString usageText();
 

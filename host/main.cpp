@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -64,6 +65,7 @@ int runRequest(com::Dispatch& entry, const host::HostOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    settings::keepSecretsOutOfCoreDumps();  // the process will hold the database password
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QString problem;
@@ -88,6 +90,13 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) screens << s->geometry();
+    problem = host::checkPosition(*options, screens);
+    if (!problem.isEmpty()) {
+        printError(problem + QStringLiteral(" (see --help)"));
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("sorvane-host"));
     ui::setAppTitle(QStringLiteral("Laboratory Result Entry"));
 

@@ -8,6 +8,8 @@
 #include "forms/numeric/normal_values/frm_with_normal_values.h"
 #include "searchserver/search_server.h"
 
+#include "platform/settings/settings.h"
+
 #include <mutex>
 
 // The other form libraries register their classes when they load
@@ -16,6 +18,8 @@
 extern "C" void sorvane_register_server() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The process will hold the database password.
+        settings::keepSecretsOutOfCoreDumps();
         lab::registerEntryClasses();
         lab::registerCutOffForm();
         lab::registerNormalValuesForm();

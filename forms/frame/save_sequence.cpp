@@ -4,6 +4,7 @@
 #include "entry/request_context.h"
 #include "entry/shared_services.h"
 #include "forms/frame/transaction.h"
+#include "platform/ado/errors.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/conversions.h"
 
@@ -28,7 +29,8 @@ double quantityOf(const QString& cell) {
 }  // namespace
 
 QString errorDescription(const std::exception& e) {
-    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->description();
+    if (const auto* v = dynamic_cast<const vb::Error*>(&e))
+        return v->number() == ado::err::DatabaseBusy ? BusyDatabaseMessage : v->description();
     return QString::fromLocal8Bit(e.what());
 }
 
@@ -73,6 +75,12 @@ bool PostReagentConsumption(const ReagentSelection& reagents) {
 }
 
 void ShowSaveFailure(const QString& description, SaveFailureMessage style) {
+    // Nothing the user did wrong: said in plain words, on its own.
+    if (description == BusyDatabaseMessage) {
+        ui::MsgBox(description, ui::vbExclamation,
+                   style == SaveFailureMessage::DataNotSaved ? QStringLiteral("Save_Entries of Result Entry Class") : QString());
+        return;
+    }
     if (style == SaveFailureMessage::ErrorPrefix) {
         ui::MsgBox(QStringLiteral("ERROR: ") + description, ui::vbOKOnly);
         return;

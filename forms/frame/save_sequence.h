@@ -56,10 +56,15 @@ bool PostReagentConsumption(const ReagentSelection& reagents);
 // How a failed save says so: "Data was not saved! Error: [...]" titled
 // "Save_Entries of Result Entry Class" (critical icon), or, on the few forms
 // that say so, "ERROR: " and the description without a title.
+// A save that found the database held by another workstation for longer than
+// it waits says BusyDatabaseMessage alone, with an exclamation icon.
 enum class SaveFailureMessage { DataNotSaved, ErrorPrefix };
 void ShowSaveFailure(const QString& description, SaveFailureMessage style = SaveFailureMessage::DataNotSaved);
-// An error's own description (a vb::Error's, or the exception's text).
+// An error's own description (a vb::Error's, or the exception's text);
+// BusyDatabaseMessage for a busy database.
 QString errorDescription(const std::exception& e);
+inline const QString BusyDatabaseMessage =
+    QStringLiteral("Another workstation is saving to the database. Your entries are kept; press Save again.");
 
 struct SaveUnit {
     QString requestNum;                     // the request this unit saves

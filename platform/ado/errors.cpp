@@ -8,6 +8,12 @@ vb::Error databaseError(const QString& message, const QString& source) {
 
 vb::Error syntaxError(const QString& message) { return vb::Error(err::ProviderError, message); }
 
+vb::Error databaseBusy(const QString& message, const QString& source) {
+    return vb::Error(err::DatabaseBusy,
+                     QStringLiteral("The database is busy: another connection is writing to it (%1).").arg(message),
+                     source);
+}
+
 vb::Error objectClosed() {
     return vb::Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
 }

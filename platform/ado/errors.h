@@ -14,12 +14,15 @@ inline constexpr int ItemNotFound = vb::err::ItemNotFound;        // 3265
 inline constexpr int ProviderError = vb::err::ProviderError;      // the database's own failures
 inline constexpr int ConnectionFailed = -2147467259;              // the data source cannot be opened
 inline constexpr int NoTransaction = -2147168242;                 // commit or roll back without a transaction
+inline constexpr int DatabaseBusy = -2147217871;                  // another connection held the database too long
 }  // namespace err
 
 // A failure the database reported: its own message is the description.
 vb::Error databaseError(const QString& message, const QString& source = {});
 // SQL text the layer cannot read (an unclosed quote, IF without BEGIN, ...).
 vb::Error syntaxError(const QString& message);
+// Another connection kept the database locked for longer than a statement waits.
+vb::Error databaseBusy(const QString& message, const QString& source = {});
 vb::Error objectClosed();
 vb::Error objectOpen();
 // A field that the result set does not have.

@@ -3,9 +3,11 @@
 #include "platform/ado/errors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace ado::sqlite {
 
@@ -70,6 +72,35 @@ void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void dropFunction(void* p) { delete static_cast<FunctionContext*>(p); }
 
+// The catalogs hold patient data: a folder where another user could replace
+// or add a file is not used.
+void checkFolder(const QString& folder) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return;  // the open then says why
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw vb::Error(err::ConnectionFailed,
+                        QStringLiteral("The data folder \"%1\" can be written by other users; it must be writable by "
+                                       "its owner only (chmod 700 \"%1\").")
+                            .arg(folder));
+}
+
+// Every catalog keeps a rollback journal and syncs fully: a commit that
+// writes several catalogs goes through one super-journal, so it is all or
+// nothing as a whole, and a save reported done survives a crash or a power
+// cut. (A write-ahead log commits each file on its own.)
+void setJournal(Handle& h, const QString& schema) {
+    Lease mode = h.prepare(QStringLiteral("PRAGMA %1.journal_mode=TRUNCATE").arg(schema));
+    const int rc = sqlite3_step(mode.get());
+    if (rc != SQLITE_ROW) h.fail();
+    const QString now = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)));
+    if (now.compare(QLatin1String("truncate"), Qt::CaseInsensitive) != 0)
+        throw vb::Error(err::ConnectionFailed,
+                        QStringLiteral("The catalog %1 is open in another program that keeps it in %2 mode; close "
+                                       "the other programs using the data folder and try again.")
+                            .arg(schema, now));
+    h.exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema));
+}
+
 }  // namespace
 
 QString SqliteBackend::catalogFile(const QString& folder, const QString& catalog) {
@@ -92,6 +123,7 @@ QString SqliteBackend::proceduresTableDdl() {
 }
 
 SqliteBackend::SqliteBackend(const QString& folder, const QString& catalog) {
+    checkFolder(folder);
     const QString mainFile = catalogFile(folder, catalog);
     handle_ = std::make_unique<Handle>(mainFile, false);
     map_.mainCatalog = QFileInfo(mainFile).completeBaseName();
@@ -108,8 +140,7 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& catalog) {
         map_.attached << name;
         schemas << sql::quoteName(name);
     }
-    for (const QString& s : schemas)
-        handle_->exec(QStringLiteral("PRAGMA %1.journal_mode=WAL; PRAGMA %1.synchronous=NORMAL;").arg(s));
+    for (const QString& s : schemas) setJournal(*handle_, s);
 }
 
 SqliteBackend::~SqliteBackend() = default;

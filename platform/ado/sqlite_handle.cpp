@@ -1,8 +1,10 @@
 #include "platform/ado/sqlite_handle.h"
 
 #include "platform/ado/errors.h"
+#include "platform/ado/sqlite_vfs.h"
 
 #include <QFile>
+#include <atomic>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -10,7 +12,13 @@ namespace ado::sqlite {
 
 namespace {
 constexpr size_t MaxCached = 1000;
+std::atomic<int> busyWait{5000};
+
+bool isBusy(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 }  // namespace
+
+void setBusyTimeout(int milliseconds) { busyWait = milliseconds; }
+int busyTimeout() { return busyWait; }
 
 Lease::Lease(Lease&& other) noexcept : stmt_(other.stmt_), entry_(other.entry_) { other.stmt_ = nullptr; }
 
@@ -27,16 +35,16 @@ Lease::~Lease() {
 Handle::Handle(const QString& path, bool create) {
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = QFile::encodeName(path);
-    if (sqlite3_open_v2(file.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.constData(), &db_, flags, vfsName()) != SQLITE_OK) {
         const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
         throw vb::Error(err::ConnectionFailed, QStringLiteral("Cannot open %1: %2").arg(path, message));
     }
     sqlite3_extended_result_codes(db_, 0);
-    // Two workstations may share the folder: wait for the other's write
-    // instead of failing at once.
-    sqlite3_busy_timeout(db_, 5000);
+    // Two workstations may share the folder: wait a while for the other's
+    // write instead of failing at once.
+    sqlite3_busy_timeout(db_, busyWait);
     registerFunctions(db_);
 }
 
@@ -82,11 +90,16 @@ void Handle::exec(const QString& sql) {
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
+        if (isBusy(sqlite3_errcode(db_))) throw databaseBusy(text);
         throw databaseError(text);
     }
 }
 
-void Handle::fail(const QString& source) const { throw databaseError(QString::fromUtf8(sqlite3_errmsg(db_)), source); }
+void Handle::fail(const QString& source) const {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (isBusy(sqlite3_errcode(db_))) throw databaseBusy(message, source);
+    throw databaseError(message, source);
+}
 
 bool Handle::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 

@@ -44,8 +44,8 @@ private:
 
 class Handle {
 public:
-    // Opens an existing file (create: makes it when missing). WAL, a busy
-    // timeout and the server's functions are set up.
+    // Opens an existing file (create: makes it, owner-only, when missing)
+    // with the busy wait and the server's functions.
     Handle(const QString& path, bool create);
     ~Handle();
     Handle(const Handle&) = delete;
@@ -57,7 +57,8 @@ public:
     Lease prepare(const QString& sql);
     // Runs statements that return nothing of interest (schema scripts, pragmas).
     void exec(const QString& sql);
-    // The database's message for the last failure, as a vb::Error.
+    // The database's message for the last failure, as a vb::Error (a
+    // database still locked after the busy wait: err::DatabaseBusy).
     [[noreturn]] void fail(const QString& source = {}) const;
     bool inTransaction() const;
 
@@ -65,6 +66,12 @@ private:
     sqlite3* db_ = nullptr;
     std::unordered_map<QString, std::unique_ptr<CachedStatement>> cache_;
 };
+
+// How long a statement waits for another connection's lock before it fails
+// with err::DatabaseBusy: 5 seconds unless set (for tests), for the handles
+// opened after.
+void setBusyTimeout(int milliseconds);
+int busyTimeout();
 
 // How a column's text is read back (see database/README.md, "Values").
 ColumnKind columnKind(sqlite3_stmt* stmt, int column);

@@ -2,8 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
@@ -115,12 +119,24 @@ void PagedDocument::paintAll(QPagedPaintDevice& device) const {
 }
 
 bool PagedDocument::writePdf(const QString& path) const {
-    QPdfWriter writer(path);
-    if (!writer.setPageLayout(pageLayout())) return false;
-    writer.setResolution(300);
-    writer.setTitle(title_);
-    writer.setCreator(QStringLiteral("Sorvane"));
-    paintAll(writer);
+    // A printout holds a patient's results: the file is its owner's alone
+    // from the start, whatever the umask.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    QFile file;
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        if (!writer.setPageLayout(pageLayout())) return false;
+        writer.setResolution(300);
+        writer.setTitle(title_);
+        writer.setCreator(QStringLiteral("Sorvane"));
+        paintAll(writer);
+    }
+    file.close();
     return QFileInfo(path).size() > 0;
 }
 

@@ -17,6 +17,11 @@ inline constexpr const char* UserKey = "User";
 inline constexpr const char* PasswordKey = "Password";
 inline constexpr const char* ServerKey = "Server";
 
+// Keeps the password out of core dumps: from now on the process writes none.
+// GetSetting does it before it reads the file; the host and the server
+// library call it when they start.
+void keepSecretsOutOfCoreDumps();
+
 // The file the store reads and writes.
 QString settingsFilePath();
 

@@ -43,6 +43,7 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
     const QString path = settingsFilePath();
     const QFileInfo info(path);
     if (!info.exists()) return {};
+    keepSecretsOutOfCoreDumps();  // the whole file, the password with it, is read now
     if (!info.isFile() || !info.isReadable())
         refuse(QStringLiteral("The settings file \"%1\" cannot be read.").arg(path));
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+
 namespace {
 
 std::optional<host::HostOptions> parse(const QStringList& args, QString* error = nullptr) {
@@ -46,6 +49,66 @@ TEST(HostOptions, Mistakes) {
     EXPECT_FALSE(parse({"--frobnicate"}, &error));
     EXPECT_TRUE(error.contains("--frobnicate"));
     EXPECT_FALSE(parse({"100001", "100002"}, &error));
+}
+
+struct BadValue {
+    const char* option;
+    const char* value;
+    const char* takes;
+};
+
+class HostOptionValues : public ::testing::TestWithParam<BadValue> {};
+
+// Values the server would refuse with a type mismatch or an overflow are a
+// mistake on the command line, named with the option and what it takes.
+TEST_P(HostOptionValues, AreRefusedWithTheOptionAndWhatItTakes) {
+    const BadValue& b = GetParam();
+    QString error;
+    EXPECT_FALSE(parse({b.option, b.value, "100020"}, &error));
+    EXPECT_TRUE(error.startsWith(QString(b.option) + " takes " + b.takes)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString("\"%1\"").arg(b.value))) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostOptionValues,
+                         ::testing::Values(BadValue{"--top", "abc", "a whole number of twips"},
+                                           BadValue{"--left", "1e9", "a whole number of twips"},
+                                           BadValue{"--left", "40000", "a whole number of twips"},
+                                           BadValue{"--entry-mode", "abc", "a whole number from -32768 to 32767"},
+                                           BadValue{"--entry-mode", "99999999999", "a whole number"},
+                                           BadValue{"--int-result", "x", "a whole number"},
+                                           BadValue{"--int-result", "", "a whole number"}),
+                         [](const ::testing::TestParamInfo<BadValue>& i) { return std::to_string(i.index); });
+
+TEST(HostOptions, APositionOffEveryScreenIsRefused) {
+    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    auto at = [&](const char* top, const char* left) {
+        auto o = parse({"--top", top, "--left", left, "100020"});
+        return o ? host::checkPosition(*o, screens) : QString("not parsed");
+    };
+    EXPECT_EQ(at("2350", "100"), "");
+    EXPECT_EQ(at("600", "30000"), "");  // on the second screen
+    const QString off = at("20000", "100");
+    EXPECT_TRUE(off.startsWith("--top 20000 --left 100 places the form off every screen")) << off.toStdString();
+    EXPECT_TRUE(off.contains("left 0 to 28799, top 0 to 16199")) << off.toStdString();
+    EXPECT_NE(at("-200", "100"), "");
+    // Left out, the server's defaults are on screen.
+    auto defaults = parse({"100020"});
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(host::checkPosition(*defaults, screens), "");
+}
+
+// The program itself: status 2 and the message, before any database is used.
+TEST(HostOptions, TheHostEndsWithStatusTwoForAMistake) {
+    const QString host = QCoreApplication::applicationDirPath() + "/sorvane-host";
+    for (const QStringList& args : {QStringList{"--entry-mode", "99999999999", "100020"},
+                                    QStringList{"--left", "20000", "--top", "30000", "100020"}}) {
+        QProcess p;
+        p.start(host, args);
+        ASSERT_TRUE(p.waitForFinished(30000)) << args.join(' ').toStdString();
+        EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString();
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(err.contains(args[0])) << err.toStdString();
+    }
 }
 
 TEST(HostOptions, HelpListsEveryOption) {

@@ -19,11 +19,6 @@ namespace lab {
 
 namespace {
 
-QString descriptionOf(const std::exception& e) {
-    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) return v->description();
-    return QString::fromLocal8Bit(e.what());
-}
-
 void runPrepared(const frmWithNormalValues::PreparedCall& call) {
     executeProcedure(QString::fromLatin1(nv::kSaveProcedure),
                      std::vector<vb::Variant>(call.values.begin(), call.values.end()));
@@ -54,7 +49,7 @@ bool frmWithNormalValues::SaveResultRows(int lastIndex) {
         return true;
     } catch (const std::exception& e) {
         setMousePointer(ui::vbDefault);
-        ui::MsgBox(QStringLiteral("ERROR: ") + descriptionOf(e), ui::vbOKOnly);
+        ShowSaveFailure(errorDescription(e), SaveFailureMessage::ErrorPrefix);
         return false;
     }
 }

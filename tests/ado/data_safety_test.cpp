@@ -1,0 +1,148 @@
+// The embedded files under faults: a commit stopped between two catalog
+// files, a second connection holding the write lock, the files' permissions
+// and the journal settings that make a reported commit durable.
+#include "platform/ado/ado.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/sqlite_handle.h"
+#include "platform/ado/sqlite_vfs.h"
+#include "tests/ado/ado_fixture.h"
+#include "tests/support/test_env.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+using adotest::AdoTest;
+using adotest::errorOf;
+using ado::sqlite::CommitFault;
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 0777);
+}
+
+class DataSafety : public AdoTest {
+protected:
+    void TearDown() override {
+        ado::sqlite::armCommitFault(CommitFault::None);
+        ado::sqlite::setBusyTimeout(5000);
+    }
+    // Rows of both catalogs, read on a connection of its own.
+    std::string counts() const {
+        ado::Connection c;
+        c.Open(adotest::connectionString(folder));
+        auto rs = c.Execute("SELECT (SELECT count(*) FROM tbNote) || '|' || (SELECT count(*) FROM Other..tbOther)");
+        return rs->Fields(0).toString().toStdString();
+    }
+    // One transaction that writes both catalog files, then commits.
+    static void writeBothAndCommit(ado::Connection& c, CommitFault fault) {
+        c.BeginTrans();
+        c.Execute("INSERT INTO tbNote (Body) VALUES ('saved')");
+        c.Execute("INSERT INTO Other..tbOther (ID, Name) VALUES (3, 'saved')");
+        ado::sqlite::armCommitFault(fault);
+        c.CommitTrans();
+    }
+};
+
+TEST_F(DataSafety, ACommitFailingBetweenTheCatalogFilesChangesNeither) {
+    ASSERT_EQ(counts(), "0|2");
+    const vb::Error e = errorOf([&] { writeBothAndCommit(*conn, CommitFault::Fail); });
+    EXPECT_EQ(e.number(), ado::err::ProviderError);
+    if (conn->TransactionDepth() > 0) conn->RollbackTrans();
+    EXPECT_EQ(counts(), "0|2");
+    // The same connection goes on working.
+    writeBothAndCommit(*conn, CommitFault::None);
+    EXPECT_EQ(counts(), "1|3");
+}
+
+TEST_F(DataSafety, AProcessKilledBetweenTheCatalogFilesChangesNeither) {
+    conn->Close();  // the child makes its own connection
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            ado::Connection c;
+            c.Open(adotest::connectionString(folder));
+            writeBothAndCommit(c, CommitFault::Kill);
+            std::_Exit(0);  // not reached: the fault ends the process
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    // The next connection finds the journals the killed commit left and undoes it in both files.
+    EXPECT_EQ(counts(), "0|2");
+    conn->Open(adotest::connectionString(folder));
+    writeBothAndCommit(*conn, CommitFault::None);
+    EXPECT_EQ(counts(), "1|3");
+}
+
+TEST_F(DataSafety, EveryCatalogKeepsARollbackJournalAndSyncsFully) {
+    for (const char* schema : {"main", "Other"}) {
+        EXPECT_EQ(conn->Execute(QStringLiteral("PRAGMA %1.journal_mode").arg(schema))->Fields(0).toString(), "truncate")
+            << schema;
+        EXPECT_EQ(conn->Execute(QStringLiteral("PRAGMA %1.synchronous").arg(schema))->Fields(0).toLong(), 2) << schema;
+    }
+}
+
+TEST_F(DataSafety, AWriteWaitsABoundedTimeForAnotherConnectionsLockThenSaysTheDatabaseIsBusy) {
+    ado::sqlite::setBusyTimeout(300);
+    ado::Connection other;
+    other.Open(adotest::connectionString(folder));
+    other.BeginTrans();  // holds the write lock, as a workstation in the middle of a save
+    other.Execute("INSERT INTO tbNote (Body) VALUES ('other')");
+
+    ado::Connection mine;
+    mine.Open(adotest::connectionString(folder));
+    QElapsedTimer t;
+    t.start();
+    const vb::Error e = errorOf([&] { mine.BeginTrans(); });
+    EXPECT_EQ(e.number(), ado::err::DatabaseBusy);
+    EXPECT_TRUE(e.description().startsWith("The database is busy")) << e.description().toStdString();
+    EXPECT_GE(t.elapsed(), 250);
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(mine.TransactionDepth(), 0);
+    // A single write outside a transaction says the same.
+    EXPECT_EQ(errorOf([&] { mine.Execute("INSERT INTO tbNote (Body) VALUES ('mine')"); }).number(), ado::err::DatabaseBusy);
+
+    other.CommitTrans();
+    mine.BeginTrans();
+    mine.Execute("INSERT INTO tbNote (Body) VALUES ('mine')");
+    mine.CommitTrans();
+    EXPECT_EQ(counts(), "2|2");
+}
+
+TEST_F(DataSafety, CatalogFilesAndJournalsAreTheOwnersAloneWhateverTheUmask) {
+    struct NoUmask {
+        mode_t old = ::umask(0);
+        ~NoUmask() { ::umask(old); }
+    } noUmask;
+    const QString fresh = testenv::freshDir("umask");
+    ASSERT_EQ(::chmod(QFile::encodeName(fresh).constData(), 0700), 0);
+    for (const char* file : {"/MAIN.db", "/Other.db"})
+        ado::sqlite::Handle(fresh + file, true).exec("CREATE TABLE tbNote (Body TEXT)");
+    {
+        ado::Connection c;
+        c.Open(adotest::connectionString(fresh));
+        c.Execute("INSERT INTO tbNote (Body) VALUES ('x')");
+    }
+    for (const char* file : {"MAIN.db", "Other.db", "MAIN.db-journal"})
+        EXPECT_EQ(modeOf(fresh + "/" + file), 0600) << file;
+}
+
+TEST_F(DataSafety, AFolderOthersCanWriteIsRefused) {
+    conn->Close();
+    for (const mode_t mode : {0770, 0707}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+        const vb::Error e = errorOf([&] { conn->Open(adotest::connectionString(folder)); });
+        EXPECT_EQ(e.number(), ado::err::ConnectionFailed);
+        EXPECT_TRUE(e.description().contains("can be written by other users")) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(folder));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);  // others may read the folder, not write it
+    conn->Open(adotest::connectionString(folder));
+    EXPECT_EQ(conn->State(), ado::adStateOpen);
+}
+
+}  // namespace
