@@ -42,7 +42,15 @@ frmSearchPatho::frmSearchPatho() : Form(QStringLiteral("frmSearchPatho")) {
             fillList(txtSearch->Text());
         }
     };
-    grdResults->DblClick = [this] { pick(); };
+    txtSearch->KeyDown = [this](int16_t& KeyCode, int16_t&) {
+        if (KeyCode == ui::vbKeyDown && grdResults->canFocus()) {
+            KeyCode = 0;
+            grdResults->SetFocus();
+        }
+    };
+    grdResults->DblClick = [this] {
+        if (grdResults->MouseRow() >= grdResults->FixedRows()) pick();
+    };
     grdResults->KeyDown = [this](int16_t& KeyCode, int16_t&) {
         if (KeyCode == ui::vbKeyReturn) {
             KeyCode = 0;

@@ -55,7 +55,17 @@ frmListMedTech::frmListMedTech() : Form(QStringLiteral("frmListMedTech")) {
             fillList(txtSearchStr->Text());
         }
     };
-    grdDispWindow->DblClick = [this] { pick(); };
+    // Down from the search box goes to the list, where Enter picks.
+    txtSearchStr->KeyDown = [this](int16_t& KeyCode, int16_t&) {
+        if (KeyCode == ui::vbKeyDown && grdDispWindow->canFocus()) {
+            KeyCode = 0;
+            grdDispWindow->SetFocus();
+        }
+    };
+    // Only a double-click on a listed row picks it (not one on the headers).
+    grdDispWindow->DblClick = [this] {
+        if (grdDispWindow->MouseRow() >= grdDispWindow->FixedRows()) pick();
+    };
     grdDispWindow->KeyDown = [this](int16_t& KeyCode, int16_t&) {
         if (KeyCode == ui::vbKeyReturn) {
             KeyCode = 0;
