@@ -53,6 +53,7 @@ TEST_F(CutOffKeyboard, ASaveFromSampleNumberToPrintoutNeedsNoMouse) {
             EXPECT_EQ(grid(f).TextMatrix(1, 2), "1.41");
             EXPECT_EQ(grid(f).TextMatrix(1, 3), "POSITIVE");
         })
+        .picture(cutoff_test::outputFolder() + "/keyboard_grid_focus.png")
         .press("Alt+V");
     op.on("frmMedTech")
         .run([](ui::Form& f) { EXPECT_EQ(active(f), "txtMedTech"); })
