@@ -194,7 +194,7 @@ void frmRequestList::openSelected() {
     const QString requestNum = grdRequests->TextMatrix(row, 0);
     if (requestNum.isEmpty()) return;
     try {
-        openRequest(*entry_, connection(), options_, requestNum, header_);
+        openRequest(*entry_, connection(), options_, requestNum);
     } catch (const std::exception& e) {
         ui::showError(e);
     }

@@ -19,7 +19,6 @@ class TextBox;
 namespace host {
 
 struct HostOptions;
-class PatientHeader;
 
 class frmRequestList : public ui::Form {
 public:
@@ -29,8 +28,6 @@ public:
     // Opens the result entry of the selected request (errors are shown; the list stays).
     void openSelected();
     int listedRequests() const;
-    // The window the patient header above an opened request is shown in (tests); null: its own.
-    void setPatientHeader(PatientHeader* header) { header_ = header; }
 
 protected:
     void Form_Load() override;
@@ -43,7 +40,6 @@ private:
     com::DispatchPtr entry_;
     const HostOptions& options_;
     std::shared_ptr<ado::Connection> connection_;
-    PatientHeader* header_ = nullptr;
     ui::Label* lblTitle = nullptr;
     ui::Label* lblUser = nullptr;
     ui::Label* lblSearch = nullptr;

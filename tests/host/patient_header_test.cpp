@@ -1,11 +1,12 @@
-// The host's patient header: a cut-off request opened from the request list
-// has the patient, the request and the examination named above its form, in
-// the band the form's default Top leaves, and the header goes with the form.
+// The host's patient header: a cut-off request opened by the host (as
+// "sorvane-host 100058" and the request list open one) has the patient, the
+// request and the examination named above its form, in the band the form's
+// default Top leaves, and the header goes with the form.
 #include "entry/request_context.h"
 #include "forms/numeric/cutoff/frm_with_cutoff.h"
 #include "host/host_options.h"
+#include "host/open_request.h"
 #include "host/patient_header.h"
-#include "host/request_list_form.h"
 #include "platform/ado/connection.h"
 #include "platform/com/registry.h"
 #include "platform/ui/picture.h"
@@ -46,7 +47,6 @@ TEST_F(PatientHeaderTest, TheHostShowsThePatientAboveTheOpenFormUntilItCloses) {
     options.employeeCode = "MT001";
     host::PatientHeader header;
     ui::TestOperator op;
-    op.on("frmRequestList").type("txtSearch", "100058").press("Enter").press("Escape");
     op.on("frmWithCutOff")
         .run([&header](ui::Form& f) {
             ASSERT_TRUE(header.isVisible());
@@ -64,9 +64,10 @@ TEST_F(PatientHeaderTest, TheHostShowsThePatientAboveTheOpenFormUntilItCloses) {
             saveScreenPicture(header, f, formtest::outputFolder("host") + "/patient_header.png");
         })
         .close();
-    auto list = std::make_shared<host::frmRequestList>(com::createObject("Sorvane.clsResultEntry"), options);
-    list->setPatientHeader(&header);
-    list->Show(ui::vbModal);
+    auto entry = com::createObject("Sorvane.clsResultEntry");
+    const auto connection = host::openHostConnection();
+    host::openRequest(*entry, *connection, options, "100058", &header);
+    connection->Close();
     EXPECT_FALSE(header.isVisible());
     EXPECT_EQ(lab::ctx().RequestNum, "100058");
 }
