@@ -310,16 +310,16 @@ public:
         const int v = a % 3;
         qa |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
         p.drawText(rect.adjusted(3, 1, -3, -1), int(qa) | (wordWrap ? int(Qt::TextWordWrap) : 0), cell.text);
-        if (isCurrent && !fixed && focused()) {
-            // With the focus the current cell is marked whatever FocusRect says, so the
-            // keyboard user sees where typing goes.
-            QPen pen(sel ? fore : toQColor(vbHighlight), 2, Qt::SolidLine);
+        if (isCurrent && focusRect != flexFocusNone && !fixed) {
+            QPen pen(fore, focusRect == flexFocusHeavy ? 2 : 1, Qt::DotLine);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect.adjusted(1, 1, -2, -2));
-        } else if (isCurrent && focusRect != flexFocusNone && !fixed) {
-            QPen pen(fore, focusRect == flexFocusHeavy ? 2 : 1, Qt::DotLine);
-            p.setPen(pen);
+        }
+        if (isCurrent && !fixed && focused()) {
+            // With the focus the current cell is marked whatever FocusRect says, so the
+            // keyboard user sees where typing goes.
+            p.setPen(QPen(sel ? fore : toQColor(vbHighlight), 2, Qt::SolidLine));
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect.adjusted(1, 1, -2, -2));
         }
