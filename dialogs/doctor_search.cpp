@@ -1,6 +1,7 @@
 #include "dialogs/doctor_search.h"
 
 #include "dialogs/dialog_queries.h"
+#include "dialogs/pick_list_keys.h"
 #include "dialogs/shared_instance.h"
 #include "platform/controls/flex_grid.h"
 #include "platform/ui/command_button.h"
@@ -42,13 +43,7 @@ frmSearchPatho::frmSearchPatho() : Form(QStringLiteral("frmSearchPatho")) {
             fillList(txtSearch->Text());
         }
     };
-    grdResults->DblClick = [this] { pick(); };
-    grdResults->KeyDown = [this](int16_t& KeyCode, int16_t&) {
-        if (KeyCode == ui::vbKeyReturn) {
-            KeyCode = 0;
-            pick();
-        }
-    };
+    wirePickList(*txtSearch, *grdResults, [this] { pick(); });
     cmdSelect->Click = [this] { pick(); };
 
     addProperty(QStringLiteral("SearchText"), nullptr,

@@ -89,6 +89,9 @@ void grdEntry::build() {
     grid_->KeyDown = [this](int16_t& k, int16_t& s) { KeyDown(k, s); };
     grid_->Scroll = [this] { scrolled(); };
     grid_->GotFocus = [this] { focusArrived(); };
+    // The editor is the grid's cell: while it has the focus the grid shows it.
+    txtEntry_->GotFocus.listen([this] { grid_->setEditorHasFocus(true); });
+    txtEntry_->LostFocus.listen([this] { grid_->setEditorHasFocus(false); });
 
     txtEntry_->KeyDown = [this](int16_t& k, int16_t& s) { editorKeyDown(k, s); };
     txtEntry_->KeyPress = [this](int16_t& k) { editorKeyPress(k); };
@@ -400,7 +403,16 @@ void grdEntry::spinClicked(bool up) {
 
 void grdEntry::focusArrived() {
     if (quiet_ || Rows() < 2) return;
-    moveQuietly(1, col());
+    // Arriving on a column that takes no typing would drop what the user types
+    // next: the first editable column of the row is current instead.
+    int32_t c = col();
+    if (!columnEditable(c))
+        for (int32_t i = 0; i < Cols(); ++i)
+            if (columnEditable(i)) {
+                c = i;
+                break;
+            }
+    moveQuietly(1, c);
     enterCellStep();
 }
 

@@ -66,10 +66,11 @@ frmMedTech::frmMedTech() : Form(QStringLiteral("frmMedTech")) {
 
     cmdFinish0_ = addArray<ui::FlatButton>(QStringLiteral("cmdFinish"), 0, 5460, 60, 600, 480);
     cmdFinish0_->setPicture(finishPicture(28));
-    cmdFinish0_->setToolTipText(QStringLiteral("Finish"));
+    cmdFinish0_->setToolTipText(QStringLiteral("Finish (Alt+F)"));
     cmdFinish1_ = addArray<ui::FlatButton>(QStringLiteral("cmdFinish"), 1, 4560, 2580, 1500, 480);
     cmdFinish1_->setCaption(QStringLiteral("&Finish"));
     cmdFinish1_->setPicture(finishPicture(18));
+    cmdFinish1_->setToolTipText(QStringLiteral("Finish (Alt+F)"));
 
     txtMedTech->KeyPress = [this](int16_t& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
@@ -124,9 +125,27 @@ void frmMedTech::Form_Load() {
     shownPathologist_ = txtPathologist->Text();
 }
 
+// A box that still shows the held person searches by their last name: the
+// whole shown name ("LIM, GRACE ANN", "MARICEL T. EVANGELISTA, M.D.") finds
+// nobody, and an empty list leaves nothing to pick but Cancel.
+QString frmMedTech::medTechSearchText() const {
+    const QString text = txtMedTech->Text();
+    if (text != shownMedTech_ || vb::Trim(medTechId_).isEmpty() || !text.contains(u',')) return text;
+    return vb::Trim(text.section(u',', 0, 0));
+}
+
+QString frmMedTech::pathologistSearchText() const {
+    const QString text = txtPathologist->Text();
+    if (text != shownPathologist_ || vb::Trim(pathologistCode_).isEmpty()) return text;
+    const QueryRows doctor =
+        runQuery(QStringLiteral("SELECT LastName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"), {pathologistCode_});
+    const QString last = doctor.isEmpty() ? QString() : vb::Trim(doctor.text(0, QStringLiteral("LastName")));
+    return last.isEmpty() ? text : last;
+}
+
 void frmMedTech::searchMedTech() {
     frmListMedTech& list = frmListMedTech::shared();
-    list.setSearchText(txtMedTech->Text());
+    list.setSearchText(medTechSearchText());
     list.Show(ui::vbModal, this);
     if (!list.Picked()) {
         // Closed without a pick: the technologist held before the search stays.
@@ -143,7 +162,7 @@ void frmMedTech::searchMedTech() {
 void frmMedTech::searchPathologist() {
     frmSearchPatho& list = frmSearchPatho::shared();
     list.setIsPathologist(QStringLiteral("True"));
-    list.setSearchText(txtPathologist->Text());
+    list.setSearchText(pathologistSearchText());
     list.Show(ui::vbModal, this);
     const QString code = vb::Trim(cellText(list.ResultCode()));
     const QueryRows doctor =

@@ -43,6 +43,8 @@ protected:
     void Form_Load() override;
 
 private:
+    QString medTechSearchText() const;
+    QString pathologistSearchText() const;
     void searchMedTech();
     void searchPathologist();
     void finish();

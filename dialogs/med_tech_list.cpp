@@ -1,6 +1,7 @@
 #include "dialogs/med_tech_list.h"
 
 #include "dialogs/dialog_queries.h"
+#include "dialogs/pick_list_keys.h"
 #include "dialogs/shared_instance.h"
 #include "platform/controls/flex_grid.h"
 #include "platform/ui/command_button.h"
@@ -55,13 +56,7 @@ frmListMedTech::frmListMedTech() : Form(QStringLiteral("frmListMedTech")) {
             fillList(txtSearchStr->Text());
         }
     };
-    grdDispWindow->DblClick = [this] { pick(); };
-    grdDispWindow->KeyDown = [this](int16_t& KeyCode, int16_t&) {
-        if (KeyCode == ui::vbKeyReturn) {
-            KeyCode = 0;
-            pick();
-        }
-    };
+    wirePickList(*txtSearchStr, *grdDispWindow, [this] { pick(); });
     cmdSearch->Click = [this] { Unload(); };
 
     addProperty(QStringLiteral("SearchText"), nullptr,

@@ -3,7 +3,9 @@
 // and opens one request (or a list of requests to choose from).
 #include "host/demo_setup.h"
 #include "host/host_options.h"
+#include "host/open_request.h"
 #include "host/request_list_form.h"
+#include "platform/ado/connection.h"
 #include "platform/com/registry.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/msgbox.h"
@@ -55,10 +57,9 @@ void setProperties(com::Dispatch& entry, const host::HostOptions& o) {
 }
 
 int runRequest(com::Dispatch& entry, const host::HostOptions& o) {
-    com::Args args{vb::Variant(o.requestNum), vb::Variant(o.intResult)};
-    if (!o.top.isEmpty() || !o.left.isEmpty()) args.push_back(o.top.isEmpty() ? vb::Variant() : vb::Variant(o.top));
-    if (!o.left.isEmpty()) args.push_back(vb::Variant(o.left));
-    entry.invoke(QStringLiteral("Show_ResultEntry"), args);
+    const auto connection = host::openHostConnection();
+    host::openRequest(entry, *connection, o, o.requestNum);
+    connection->Close();
     return 0;
 }
 

@@ -1,10 +1,10 @@
 #include "host/request_list_form.h"
 
 #include "host/host_options.h"
+#include "host/open_request.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/controls/flex_grid.h"
-#include "platform/settings/settings.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/label.h"
@@ -37,11 +37,6 @@ const char* const RequestQuery =
     " WHERE ? = '' OR r.RequestNum LIKE ? || '%' OR p.LastName LIKE '%' || ? || '%'"
     "    OR p.FirstName LIKE '%' || ? || '%' OR e.ExamName LIKE '%' || ? || '%'"
     " ORDER BY r.RequestNum LIMIT ?";
-
-QString setting(const char* key) {
-    return settings::GetSetting(QString::fromLatin1(settings::Application),
-                                QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key));
-}
 
 QString cellText(const vb::Variant& v, bool date = false) {
     if (v.isNull() || v.isEmpty()) return QString();
@@ -118,12 +113,7 @@ frmRequestList::~frmRequestList() {
 }
 
 ado::Connection& frmRequestList::connection() {
-    if (!connection_) connection_ = std::make_shared<ado::Connection>();
-    if (connection_->State() != ado::adStateOpen) {
-        connection_->Open(QStringLiteral("Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
-                                         "Initial Catalog=LABORATORY;Data Source=") +
-                          setting(settings::ServerKey));
-    }
+    if (!connection_ || connection_->State() != ado::adStateOpen) connection_ = openHostConnection();
     return *connection_;
 }
 
@@ -204,13 +194,7 @@ void frmRequestList::openSelected() {
     const QString requestNum = grdRequests->TextMatrix(row, 0);
     if (requestNum.isEmpty()) return;
     try {
-        com::Args args{vb::Variant(requestNum), vb::Variant(vb::CInt(vb::Variant(options_.intResult)))};
-        if (!options_.top.isEmpty()) args.push_back(vb::Variant(options_.top));
-        if (!options_.left.isEmpty()) {
-            if (args.size() == 2) args.push_back(vb::Variant());
-            args.push_back(vb::Variant(options_.left));
-        }
-        entry_->invoke(QStringLiteral("Show_ResultEntry"), args);
+        openRequest(*entry_, connection(), options_, requestNum);
     } catch (const std::exception& e) {
         ui::showError(e);
     }

@@ -62,6 +62,15 @@ void prepare(report::Report& r, const QString& database, const ReportParameters&
     }
 }
 
+// A printout that becomes a file is named by its report and request
+// ("Ana Profile 360001"), so a day's PDFs tell apart.
+QString printNameOf(const report::Report& r, const QString& requestNum) {
+    QString name = QFileInfo(r.fileName()).completeBaseName();
+    if (name.startsWith(QLatin1String("LabPrint_"), Qt::CaseInsensitive)) name = name.mid(9);
+    const QString request = requestNum.trimmed();
+    return request.isEmpty() ? name : name + QLatin1Char(' ') + request;
+}
+
 report::ReportPtr currentReport() {
     report::ReportPtr r = ctx().CurrentReport;
     if (!r) throw vb::Error(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set: no report is open"));
@@ -83,6 +92,7 @@ void OpenReport(const QString& path, const QString& database, const ReportParame
     const report::Application app(ReportFolder());
     report::ReportPtr r = app.openReport(path, 1);
     c.CurrentReport = r;
+    r->setPrintName(printNameOf(*r, c.RequestNum));
     try {
         prepare(*r, database, params);
     } catch (...) {
@@ -102,7 +112,7 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint) {
     if (directPrint) {
         r->setDisplayProgressDialog(false);
         const auto doc = r->render();
-        const report::PrintOutcome out = report::printDocument(*doc);
+        const report::PrintOutcome out = report::printDocument(*doc, r->printName());
         report::recorder::record(QStringLiteral("print"), *r, *doc, caption,
                                  out.printer.isEmpty() ? out.pdfPath : out.printer);
         ctx().CurrentReport.reset();

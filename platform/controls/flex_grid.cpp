@@ -80,9 +80,13 @@ public:
     int selectionMode = 0, mergeCells = 0, focusRect = 1, highLight = 1, scrollBars = 3, gridLines = 1;
     int allowResizing = 0, fillStyle = 0;
     bool wordWrap = false, redraw = true, syncing_ = false;
+    bool editorFocus = false;  // an editor over the current cell has the focus
     Color backFixed = vbButtonFace, foreFixed = vbButtonText, backSel = vbHighlight, foreSel = vbHighlightText;
     Color backBkg = vbApplicationWorkspace, gridColor = 0xC0C0C0;
     int mouseRow = -1, mouseCol = -1;
+
+    // The grid shows the focus while it, or the editor laid over its current cell, has it.
+    bool focused() const { return hasFocus() || editorFocus; }
 
     int defaultRowHeight() const { return std::max(16, QFontMetrics(font()).height() + 3); }
     int colPx(int c) const { return colWidth[c] < 0 ? ui::pixels(DefaultColWidth) : ui::pixels(colWidth[c]); }
@@ -283,7 +287,7 @@ public:
         const bool fixed = r < fixedRows || c < fixedCols;
         const Cell& cell = cells[r][c];
         const bool isCurrent = r == row && c == col;
-        const bool showSel = highLight == flexHighlightAlways || (highLight == flexHighlightWithFocus && hasFocus());
+        const bool showSel = highLight == flexHighlightAlways || (highLight == flexHighlightWithFocus && focused());
         const bool sel = showSel && selected(r, c) &&
                          !(isCurrent && selectionMode == flexSelectionFree && focusRect != flexFocusNone);
         QColor back = fixed ? toQColor(backFixed) : toQColor(owner_->BackColor());
@@ -325,6 +329,13 @@ public:
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect.adjusted(1, 1, -2, -2));
         }
+        if (isCurrent && !fixed && focused()) {
+            // With the focus the current cell is marked whatever FocusRect says, so the
+            // keyboard user sees where typing goes.
+            p.setPen(QPen(sel ? fore : toQColor(vbHighlight), 2, Qt::SolidLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect.adjusted(1, 1, -2, -2));
+        }
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -362,6 +373,20 @@ public:
                 paintCell(p, r, c, rect);
             }
         }
+        if (focused()) {
+            p.setPen(QPen(toQColor(vbHighlight), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+        }
+    }
+
+    void focusInEvent(QFocusEvent* e) override {
+        QAbstractScrollArea::focusInEvent(e);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QAbstractScrollArea::focusOutEvent(e);
+        viewport()->update();
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -920,6 +945,13 @@ void FlexGrid::setGridColor(Color c) {
     view_->gridColor = c;
     view_->refresh();
 }
+
+void FlexGrid::setEditorHasFocus(bool on) {
+    if (view_->editorFocus == on) return;
+    view_->editorFocus = on;
+    view_->viewport()->update();
+}
+bool FlexGrid::showsFocus() const { return view_->focused(); }
 
 void FlexGrid::userClickCell(int row, int col, bool doubleClick) {
     if (row < 0 || row >= view_->rows || col < 0 || col >= view_->cols) outOfRange();

@@ -212,6 +212,12 @@ public:
     Event<> SelChange;
     Event<> Scroll;
 
+    // With the focus (its own, or an editor's laid over the current cell, as
+    // the grid-entry controls tell it) the grid draws a frame and marks the
+    // current cell, whatever FocusRect says.
+    void setEditorHasFocus(bool on);
+    bool showsFocus() const;
+
     bool ownsEnterKey() const override { return true; }
     // The user clicking a cell (the operator uses it).
     void userClickCell(int row, int col, bool doubleClick);

@@ -89,6 +89,10 @@ public:
     bool isSubreport() const { return !subreportName_.isEmpty(); }
     const QString& subreportName() const { return subreportName_; }
     QString title() const;
+    // The name its printouts carry where they become files (a PDF when no
+    // printer is set up); empty: the title.
+    void setPrintName(const QString& name) { printName_ = name; }
+    QString printName() const { return printName_.isEmpty() ? title() : printName_; }
 
     // The template's text object (the company name on every result report).
     void setText(const QString& value) { text_ = value; }
@@ -126,6 +130,7 @@ private:
     QString templatePath_;
     QString subreportName_;
     QString text_;
+    QString printName_;
     Database database_;
     std::vector<std::unique_ptr<ParameterField>> fields_;
     std::vector<ReportPtr> subreports_;

@@ -40,7 +40,7 @@ QString freePdfPath(const QString& folder, const QString& title) {
     return path;
 }
 
-PrintOutcome printDocument(const PagedDocument& doc) {
+PrintOutcome printDocument(const PagedDocument& doc, const QString& name) {
     const QPrinterInfo info = systemPrinters ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
@@ -52,7 +52,7 @@ PrintOutcome printDocument(const PagedDocument& doc) {
             throw vb::Error(PrinterError, QStringLiteral("The printer %1 could not print the report").arg(info.printerName()));
         return PrintOutcome{info.printerName(), {}};
     }
-    const QString path = freePdfPath(pdfFallbackFolder(), doc.title());
+    const QString path = freePdfPath(pdfFallbackFolder(), name.trimmed().isEmpty() ? doc.title() : name);
     if (!doc.writePdf(path))
         throw vb::Error(PathFileAccess, QStringLiteral("The report could not be written to %1").arg(path));
     return PrintOutcome{{}, path};

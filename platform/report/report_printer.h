@@ -17,8 +17,9 @@ struct PrintOutcome {
 QString pdfFallbackFolder();
 
 // Prints every page. A printer that fails fails with vb::Error 482, a PDF
-// that cannot be written with 75.
-PrintOutcome printDocument(const PagedDocument& doc);
+// that cannot be written with 75. The PDF is named `name` (empty: the
+// document's title), then the time, so a day's printouts tell apart.
+PrintOutcome printDocument(const PagedDocument& doc, const QString& name = {});
 
 // Tests turn the system's printers off, so that a print always goes to a
 // PDF file whatever the machine has set up.

@@ -7,6 +7,7 @@
 #include "platform/vb/error.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,19 +88,21 @@ void ReportViewer::buildToolBar() {
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar_->setFocusPolicy(Qt::NoFocus);
 
-    auto add = [this](const char* name, const QIcon& icon, const QString& text, const QKeySequence& key) {
+    // The keys go in the tool tip, so what the window shows is what works (windowKey).
+    auto add = [this](const char* name, const QIcon& icon, const QString& text, QList<QKeySequence> keys) {
         QAction* a = toolBar_->addAction(icon, text);
         a->setObjectName(QLatin1String(name));
-        a->setToolTip(text);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
-        }
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QString tip = QString(text).remove(QLatin1Char('&'));
+        if (!keys.isEmpty()) tip += QStringLiteral(" (%1)").arg(keys.first().toString(QKeySequence::NativeText));
+        a->setToolTip(tip);
+        keys_.push_back({a, std::move(keys)});
         return a;
     };
-    actFirst_ = add("actFirstPage", icons::firstPage(), tr("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home));
-    actPrev_ = add("actPreviousPage", icons::previousPage(), tr("Previous page"), QKeySequence(Qt::Key_PageUp));
+    const auto key = [](QKeyCombination k) { return QList<QKeySequence>{QKeySequence(k)}; };
+    actFirst_ = add("actFirstPage", icons::firstPage(), tr("First page"), key(Qt::CTRL | Qt::Key_Home));
+    actPrev_ = add("actPreviousPage", icons::previousPage(), tr("Previous page"), key(Qt::Key_PageUp));
     pageBox_ = new QSpinBox(toolBar_);
     pageBox_->setObjectName(QStringLiteral("pageBox"));
     pageBox_->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -112,10 +115,10 @@ void ReportViewer::buildToolBar() {
     pageOf_->setObjectName(QStringLiteral("pageOf"));
     pageOf_->setContentsMargins(4, 0, 4, 0);
     toolBar_->addWidget(pageOf_);
-    actNext_ = add("actNextPage", icons::nextPage(), tr("Next page"), QKeySequence(Qt::Key_PageDown));
-    actLast_ = add("actLastPage", icons::lastPage(), tr("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End));
+    actNext_ = add("actNextPage", icons::nextPage(), tr("Next page"), key(Qt::Key_PageDown));
+    actLast_ = add("actLastPage", icons::lastPage(), tr("Last page"), key(Qt::CTRL | Qt::Key_End));
     toolBar_->addSeparator();
-    actZoomOut_ = add("actZoomOut", icons::zoomOut(), tr("Zoom out"), QKeySequence::ZoomOut);
+    actZoomOut_ = add("actZoomOut", icons::zoomOut(), tr("Zoom out"), QKeySequence::keyBindings(QKeySequence::ZoomOut));
     zoomBox_ = new QComboBox(toolBar_);
     zoomBox_->setObjectName(QStringLiteral("zoomBox"));
     zoomBox_->addItem(tr("Page width"), ZoomPageWidth);
@@ -124,10 +127,13 @@ void ReportViewer::buildToolBar() {
     zoomBox_->setFocusPolicy(Qt::NoFocus);
     connect(zoomBox_, &QComboBox::activated, this, &ReportViewer::onZoomChosen);
     toolBar_->addWidget(zoomBox_);
-    actZoomIn_ = add("actZoomIn", icons::zoomIn(), tr("Zoom in"), QKeySequence::ZoomIn);
+    actZoomIn_ = add("actZoomIn", icons::zoomIn(), tr("Zoom in"), QKeySequence::keyBindings(QKeySequence::ZoomIn));
     toolBar_->addSeparator();
-    actPrint_ = add("actPrint", icons::printer(), tr("Print"), QKeySequence::Print);
-    actPrint_->setToolTip(tr("Print the report"));
+    // "&Print": Alt+P beside Ctrl+P, as the underlined letter on the button says.
+    QList<QKeySequence> printKeys = QKeySequence::keyBindings(QKeySequence::Print);
+    printKeys << QKeySequence(Qt::ALT | Qt::Key_P);
+    actPrint_ = add("actPrint", icons::printer(), tr("&Print"), printKeys);
+    actPrint_->setToolTip(tr("Print the report (%1)").arg(printKeys.first().toString(QKeySequence::NativeText)));
     if (auto* w = toolBar_->widgetForAction(actPrint_))
         if (auto* b = qobject_cast<QToolButton*>(w)) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
@@ -148,6 +154,44 @@ void ReportViewer::buildToolBar() {
         zoom(lower);
     });
     connect(actPrint_, &QAction::triggered, this, &ReportViewer::onPrintTriggered);
+}
+
+void ReportViewer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The form layer hands every key of a window to its focused control, so
+    // no shortcut fires by itself; the viewer looks at the keys of its whole
+    // window before that routing does.
+    if (!watchingKeys_) {
+        qApp->installEventFilter(this);
+        watchingKeys_ = true;
+    }
+}
+
+void ReportViewer::hideEvent(QHideEvent* event) {
+    if (watchingKeys_) {
+        qApp->removeEventFilter(this);
+        watchingKeys_ = false;
+    }
+    QWidget::hideEvent(event);
+}
+
+bool ReportViewer::windowKey(QObject* receiver, QKeyEvent* event) {
+    if (!receiver->isWidgetType() || QApplication::activePopupWidget()) return false;
+    auto* w = static_cast<QWidget*>(receiver);
+    // Only keys typed in this window: a message box above it keeps its own.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (w->window() != window() || (modal && modal != window())) return false;
+    const QKeyCombination typed = event->keyCombination();
+    // "Ctrl++" arrives as Ctrl+Shift+"+" on most keyboards, and from the keypad with its flag.
+    const QKeyCombination bare(typed.keyboardModifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier), typed.key());
+    for (const auto& [a, keys] : keys_) {
+        for (const QKeySequence& k : keys) {
+            if (k.count() != 1 || (k[0] != typed && k[0] != bare)) continue;
+            if (a->isEnabled()) a->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 QAction* ReportViewer::action(const QString& objectName) const {
@@ -192,7 +236,7 @@ void ReportViewer::viewReport() {
 PrintOutcome ReportViewer::printReport() {
     if (!doc_) viewReport();
     if (!doc_) return {};
-    const PrintOutcome out = printDocument(*doc_);
+    const PrintOutcome out = printDocument(*doc_, report_->printName());
     recorder::record(QStringLiteral("print"), *report_, *doc_, window() != this ? window()->windowTitle() : QString(),
                      out.printer.isEmpty() ? out.pdfPath : out.printer);
     return out;
@@ -279,6 +323,9 @@ void ReportViewer::onPrintTriggered() {
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watchingKeys_ && event->type() == QEvent::KeyPress && isVisible() &&
+        windowKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     // The page area changes size with the window and with its scroll bars.
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize &&
         (zoomMode_ == ZoomPageWidth || zoomMode_ == ZoomWholePage))

@@ -7,8 +7,12 @@
 #include "platform/report/report.h"
 #include "platform/report/report_printer.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -66,6 +70,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildToolBar();
@@ -73,6 +79,8 @@ private:
     void updateState();
     void onPrintTriggered();
     void onZoomChosen(int index);
+    // A key of the toolbar typed anywhere in the viewer's window: its action runs.
+    bool windowKey(QObject* receiver, QKeyEvent* event);
 
     ReportPtr report_;
     std::shared_ptr<const PagedDocument> doc_;
@@ -95,6 +103,8 @@ private:
     QScrollArea* scroll_ = nullptr;
     PageView* view_ = nullptr;
     QLabel* status_ = nullptr;
+    std::vector<std::pair<QAction*, QList<QKeySequence>>> keys_;
+    bool watchingKeys_ = false;
 };
 
 }  // namespace report

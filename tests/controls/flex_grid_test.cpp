@@ -144,3 +144,38 @@ TEST(FlexGrid, UserClicksCellsAndMovesWithArrows) {
     EXPECT_TRUE(f->events.contains("Click"));
     EXPECT_TRUE(f->events.contains("DblClick R25"));
 }
+
+TEST(FlexGrid, WithTheFocusItDrawsAFrameAndMarksTheCurrentCell) {
+    // A grid with no focus rectangle (as the pick lists are) still shows the
+    // keyboard user that it has the focus and which cell is current.
+    auto f = std::make_shared<frmGrid>();
+    auto* g = f->grd;
+    g->setFocusRect(ui::flexFocusNone);
+    g->setCols(3);
+    for (int i = 1; i <= 3; ++i) g->AddItem(QStringLiteral("R%1\ta\tb").arg(i));
+    const QColor highlight = ui::toQColor(ui::vbHighlight);
+    const auto frameShown = [g, highlight] {
+        QWidget* view = g->widget();
+        auto* vp = view->findChild<QWidget*>("qt_scrollarea_viewport");
+        const QImage shot = vp->grab().toImage();
+        return shot.pixelColor(1, shot.height() / 2) == highlight;
+    };
+    ui::TestOperator op;
+    bool before = true, with = false, editorOnly = false;
+    op.on("frmGrid")
+        .run([&](ui::Form&) {
+            g->widget()->clearFocus();  // the form's only control has it on showing
+            before = g->showsFocus() || frameShown();
+            g->SetFocus();
+            with = g->showsFocus() && frameShown();
+            g->widget()->clearFocus();
+            g->setEditorHasFocus(true);  // a grid-entry editor over the current cell
+            editorOnly = g->showsFocus() && frameShown();
+            g->setEditorHasFocus(false);
+        })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(with);
+    EXPECT_TRUE(editorOnly);
+}

@@ -1,5 +1,6 @@
 // The sign-off dialog driven as a technologist does: the proposals it opens
 // with, picks through the two lists, and what "Lab_UpdateMedTech" stores.
+#include "dialogs/doctor_search.h"
 #include "dialogs/med_tech_dialog.h"
 #include "dialogs/med_tech_list.h"
 #include "entry/request_context.h"
@@ -257,6 +258,90 @@ TEST_F(SignOffProposals, UpdateRefusesUnknownPeopleAndReplacesAnEarlierSignOff) 
     EXPECT_EQ(scalar("SELECT count(*) || MedTechID || PathologistID FROM tbLabSignOff WHERE RequestNum = '200002'"),
               "1MT001D001");
     EXPECT_EQ(scalar("SELECT MedTechID FROM tbLabLogbook WHERE RequestNum = '200002'"), "MT001");
+}
+
+// ---------------------------------------------------------------- the keyboard alone
+// Enter in a box opens its list, Down goes from the list's search box to the
+// rows, Down moves, Enter picks, Alt+F finishes; and a pick made once can be
+// made again: the list opened a second time lists the person the box shows.
+
+QString active(ui::Form& f) { return f.ActiveControl() ? f.ActiveControl()->Name() : QString(); }
+ui::FlexGrid& grid(ui::Form& f, const char* name) { return *f.control<ui::FlexGrid>(QString::fromLatin1(name)); }
+
+// The search box, Down to the rows (the list shows its focus), Down, Enter.
+ui::Visit& pickSecondRowByKeys(ui::Visit& v, const char* box, const char* list) {
+    return v.run([box](ui::Form& f) { EXPECT_EQ(active(f), box); })
+        .press("Down")
+        .run([list](ui::Form& f) {
+            EXPECT_EQ(active(f), list);
+            EXPECT_TRUE(grid(f, list).showsFocus());
+            EXPECT_EQ(grid(f, list).Row(), 1);
+        })
+        .press("Down")
+        .press("Enter");
+}
+
+TEST_F(SignOff, BothListsAndFinishWorkFromTheKeyboard) {
+    ui::TestOperator op;
+    op.on("frmMedTech")
+        .run([](ui::Form& f) {
+            EXPECT_EQ(active(f), "txtMedTech");
+            EXPECT_EQ(boxText(f, "txtMedTech"), "LIM, GRACE ANN");  // logged by MT001
+        })
+        .press("Enter")  // the shown technologist's namesakes: LIM and LIMCACO
+        .run([](ui::Form& f) { EXPECT_EQ(boxText(f, "txtMedTech"), "LIMCACO, RENATO "); })
+        .press("Tab")
+        .press("Tab")
+        .run([](ui::Form& f) { EXPECT_EQ(active(f), "txtPathologist"); })
+        .press("Ctrl+A")
+        .keys("V")
+        .press("Enter")
+        .press("Alt+F");
+    pickSecondRowByKeys(op.on("frmListMedTech"), "txtSearchStr", "grdDispWindow");
+    pickSecondRowByKeys(op.on("frmSearchPatho"), "txtSearch", "grdResults");
+
+    signOff("200004");
+
+    const lab::frmSearchPatho& doctors = lab::frmSearchPatho::shared();
+    EXPECT_EQ(signedOff("200004", "MedTechID"), "MT203");
+    EXPECT_EQ(signedOff("200004", "PathologistID"), doctors.ResultCode().toString());
+    EXPECT_TRUE(op.messages().empty());
+}
+
+TEST_F(SignOff, APickMadeByDoubleClickCanBeMadeAgain) {
+    // The box shows the pick as "LAST, FIRST MIDDLE"; searching that whole text
+    // found nobody, so the list opened again stayed empty until Cancel.
+    ui::TestOperator op;
+    op.on("frmMedTech")
+        .type("txtMedTech", "O'C")
+        .press("Enter")
+        .run([](ui::Form& f) { EXPECT_EQ(boxText(f, "txtMedTech"), "O'CONNOR, BRIDGET ANNE"); })
+        .press("txtMedTech", "Enter")
+        .run([](ui::Form& f) { EXPECT_EQ(boxText(f, "txtMedTech"), "O'CONNOR, BRIDGET ANNE"); })
+        .press("txtPathologist", "Enter")
+        .click("cmdFinish", 1);
+    op.on("frmListMedTech").dblClickCell("grdDispWindow", 1, 2);
+    op.on("frmListMedTech")
+        .run([](ui::Form& f) {
+            EXPECT_EQ(boxText(f, "txtSearchStr"), "O'CONNOR");
+            EXPECT_EQ(grid(f, "grdDispWindow").TextMatrix(1, 2), "O'CONNOR");
+        })
+        .dblClickCell("grdDispWindow", 0, 2)  // the headers pick nobody
+        .run([](ui::Form& f) { EXPECT_TRUE(f.isShown()); })
+        .dblClickCell("grdDispWindow", 1, 2);
+    // The default pathologist shown as "CARMEN D. VILLANUEVA, M.D." lists by the last name too.
+    op.on("frmSearchPatho")
+        .run([](ui::Form& f) {
+            EXPECT_EQ(boxText(f, "txtSearch"), "VILLANUEVA");
+            EXPECT_EQ(grid(f, "grdResults").TextMatrix(1, 2), "VILLANUEVA");
+        })
+        .dblClickCell("grdResults", 1, 0);
+
+    signOff("200001");
+
+    EXPECT_EQ(signedOff("200001", "MedTechID"), "MT201");
+    EXPECT_EQ(signedOff("200001", "PathologistID"), "D002");
+    EXPECT_TRUE(op.messages().empty());
 }
 
 }  // namespace

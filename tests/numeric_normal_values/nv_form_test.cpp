@@ -381,9 +381,11 @@ TEST_F(NormalValuesFormTest, EnterInTheMethodGoesToTheGridAndTheRemarksGrowWhile
         .type("txtMethod", "Jaffe")
         .press("Enter")
         .run([](ui::Form& f) {
-            EXPECT_EQ(gridOf(f).col(), 8);
+            // The form asks for the conventional column, which takes no typing in SI
+            // units: the grid makes its first editable cell current, so digits land.
+            EXPECT_EQ(gridOf(f).col(), 3);
             EXPECT_EQ(gridOf(f).Row(), 1);
-            EXPECT_TRUE(gridOf(f).innerGrid()->hasFocus());
+            EXPECT_TRUE(gridOf(f).editor()->hasFocus());
         })
         .focus("txtRemarks")
         .run([](ui::Form& f) { EXPECT_EQ(f.control<ui::RichTextBox>("txtRemarks")->Height(), 2000); })

@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_printer.h"
 #include "platform/report/report_recorder.h"
+#include "platform/report/report_viewer.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/test_operator.h"
 #include "platform/vb/error.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QAction>
 #include <gtest/gtest.h>
 
 using lab::ctx;
@@ -331,4 +334,55 @@ TEST(ReportFolder, IsTheReportsFolderBesideTheServer) {
     lab::SetReportFolderForTesting({});
     EXPECT_EQ(lab::ReportFolder(), testenv::binDir() + "/reports");
     EXPECT_TRUE(QFileInfo(lab::ReportFolder() + "/shared/hospital_header.html").isFile());
+}
+
+TEST_F(ReportOutput, APdfPrintoutIsNamedByReportRequestAndTime) {
+    // A day's printouts without a printer must tell apart in the documents folder.
+    const QRegularExpression stamp(" \\d{4}-\\d\\d-\\d\\d \\d{6}( \\(\\d+\\))?\\.pdf$");
+    QStringList names;
+    for (const char* request : {" 100001 ", "100002", "100002"}) {
+        ctx().RequestNum = QString::fromLatin1(request);
+        lab::OpenReport(path("LabPrint_Fixture.RPT"), "LABORATORY", {ctx().Address1, ctx().RequestNum.trimmed()});
+        lab::ShowReport(false, "Laboratory Result", true);
+        names << QFileInfo(report::recorder::reports().last().printedTo).fileName();
+    }
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_TRUE(names[0].startsWith("Fixture 100001 ")) << names[0].toStdString();
+    EXPECT_TRUE(names[1].startsWith("Fixture 100002 ")) << names[1].toStdString();
+    for (const QString& n : names) EXPECT_TRUE(stamp.match(n).hasMatch()) << n.toStdString();
+    EXPECT_NE(names[1], names[2]);  // the same request printed twice keeps both files
+    EXPECT_EQ(QFileInfo(report::recorder::reports().last().printedTo).absolutePath(), report::pdfFallbackFolder());
+}
+
+TEST_F(ReportOutput, ThePreviewsKeysWorkWhereverTheFocusIs) {
+    ctx().RequestNum = "100001";
+    ui::TestOperator op;
+    op.on("frmReportViewer")
+        .run([](ui::Form& f) {
+            auto& v = static_cast<lab::frmReportViewer&>(f).crViewer1->viewer();
+            v.zoom(100);
+            EXPECT_EQ(v.printAction()->toolTip(), "Print the report (Ctrl+P)");
+            EXPECT_EQ(v.action("actZoomIn")->toolTip(), "Zoom in (Ctrl++)");
+            // The page number box of the toolbar holds the focus now, not the page area.
+            auto* pageBox = v.findChild<QWidget*>("pageBox");
+            pageBox->setFocus();
+            EXPECT_TRUE(pageBox->hasFocus());
+        })
+        .press("Ctrl++")
+        .run([](ui::Form& f) { EXPECT_EQ(static_cast<lab::frmReportViewer&>(f).crViewer1->viewer().zoomPercent(), 125); })
+        .press("Ctrl+-")
+        .press("Ctrl+-")
+        .run([](ui::Form& f) { EXPECT_EQ(static_cast<lab::frmReportViewer&>(f).crViewer1->viewer().zoomPercent(), 75); })
+        .press("Alt+P");
+    op.answer(ui::vbOK, "saved as a PDF file");
+    op.on("frmReportViewer").press("Ctrl+P");
+    op.answer(ui::vbOK, "saved as a PDF file");
+    for (int i = 0; i < 2; ++i) {
+        lab::OpenReport(path("LabPrint_Fixture.RPT"), "LABORATORY", {ctx().Address1, "100001"});
+        lab::ShowReport(false, "Laboratory Result", false);
+    }
+    const auto recorded = report::recorder::reports();
+    ASSERT_EQ(recorded.size(), 4);
+    EXPECT_EQ(recorded[1].action, "print");
+    EXPECT_EQ(recorded[3].action, "print");
 }
