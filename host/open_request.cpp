@@ -11,16 +11,12 @@ namespace host {
 
 namespace {
 
-// Where the server places the form when the host gives no position.
-constexpr int DefaultTop = 2350;
-constexpr int DefaultLeft = 100;
-
 int twipsOr(const QString& text, int fallback) {
     if (text.trimmed().isEmpty()) return fallback;
     try {
         return vb::CInt(vb::Variant(text));
     } catch (const vb::Error&) {
-        return fallback;  // the server reports the bad value itself
+        return fallback;  // parseOptions has refused it already
     }
 }
 
