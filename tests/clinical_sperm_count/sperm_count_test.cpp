@@ -40,12 +40,7 @@ protected:
 
     // The entry object's steps for a request, with the form chosen by name.
     void openSpermCount(const QString& requestNum, const Modes& modes = {}) {
-        auto entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
-        entry->put(QStringLiteral("EmployeeCode"), modes.employeeCode);
-        entry->put(QStringLiteral("EmployeeName"), modes.employeeName);
-        entry->put(QStringLiteral("VerifyMode"), modes.verifyMode);
-        entry->put(QStringLiteral("EditMode"), modes.editMode);
-        formtest::openFormByName(QStringLiteral("frmSpermCount"), requestNum);
+        openByClassName(QStringLiteral("frmSpermCount"), requestNum, modes);
     }
 };
 

@@ -26,13 +26,7 @@ void PapSmearTest::SetUpTestSuite() {
 }
 
 void PapSmearTest::openDigitForm(const QString& requestNum, const Modes& modes) {
-    auto entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
-    entry->put(QStringLiteral("EmployeeCode"), modes.employeeCode);
-    entry->put(QStringLiteral("EmployeeName"), modes.employeeName);
-    entry->put(QStringLiteral("Clerk"), modes.clerk);
-    entry->put(QStringLiteral("VerifyMode"), modes.verifyMode);
-    entry->put(QStringLiteral("EditMode"), modes.editMode);
-    formtest::openFormByName(QStringLiteral("frmPap_Smear"), requestNum);
+    openByClassName(QStringLiteral("frmPap_Smear"), requestNum, modes);
 }
 
 QString PapSmearTest::savedStrings(const QString& requestNum) const {

@@ -10,6 +10,7 @@
 #include "platform/report/report_recorder.h"
 #include "platform/settings/settings.h"
 #include "searchserver/search_server.h"
+#include "tests/support/open_by_name.h"
 #include "tests/support/test_env.h"
 
 #include <QDir>
@@ -66,7 +67,10 @@ void FormScenarioTest::TearDown() {
     lab::releaseSharedDialog<lab::frmMedTech>();
 }
 
-void FormScenarioTest::openRequest(const QString& requestNum, const Modes& modes) {
+namespace {
+
+// The entry object with the host's user and modes set.
+com::DispatchPtr entryFor(const Modes& modes) {
     auto entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
     entry->put(QStringLiteral("EmployeeCode"), modes.employeeCode);
     entry->put(QStringLiteral("EmployeeName"), modes.employeeName);
@@ -74,7 +78,18 @@ void FormScenarioTest::openRequest(const QString& requestNum, const Modes& modes
     entry->put(QStringLiteral("VerifyMode"), modes.verifyMode);
     entry->put(QStringLiteral("EditMode"), modes.editMode);
     entry->put(QStringLiteral("EntryMode"), modes.entryMode);
-    entry->call(QStringLiteral("Show_ResultEntry"), {requestNum, int16_t(0)});
+    return entry;
+}
+
+}  // namespace
+
+void FormScenarioTest::openRequest(const QString& requestNum, const Modes& modes) {
+    entryFor(modes)->call(QStringLiteral("Show_ResultEntry"), {requestNum, int16_t(0)});
+}
+
+void FormScenarioTest::openByClassName(const QString& formClass, const QString& requestNum, const Modes& modes) {
+    auto entry = entryFor(modes);
+    formtest::openFormByName(formClass, requestNum);
 }
 
 lab::QueryRows FormScenarioTest::sql(const QString& statement, const std::vector<vb::Variant>& args) const {

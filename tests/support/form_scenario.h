@@ -52,6 +52,8 @@ protected:
     // Show_ResultEntry for the request, through the entry object, with the
     // host's user and modes; returns when every window has closed.
     void openRequest(const QString& requestNum, const Modes& modes = {});
+    // The same steps for a form that no dispatch row opens, chosen by its class name.
+    void openByClassName(const QString& formClass, const QString& requestNum, const Modes& modes = {});
 
     // Statements on the test database, on a connection of the test's own.
     lab::QueryRows sql(const QString& statement, const std::vector<vb::Variant>& args = {}) const;
