@@ -9,7 +9,8 @@
 // where the row has them and they hold a value), then the request's saved
 // result header (Lab_FormMaker_GetResult), then the fallback: the clock
 // given, or (without one) what the pair shows already. A result without a
-// saved header shows the request's method.
+// saved header shows the request's method; a sample number found nowhere
+// else is the logbook's (forms that keep no result header).
 //
 //     header.showSavedResult(saved, {{SavedTime::Reported, PickerTime::Minutes},
 //                                    {SavedTime::Submitted},

@@ -131,7 +131,6 @@ void frmBodyFluid::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) return;  // a new result keeps the clock of the load
 
-    const RequestContext& c = ctx();
     const auto& row = saved.rows[0];
     for (int i = 0; i < kResults; ++i) txtResult[size_t(i)]->setText(cellText(row.at(size_t(i) + 1)));
     header.txtRemarks->setText(saved.text(0, QStringLiteral("result20")));
@@ -141,8 +140,7 @@ void frmBodyFluid::Fill_Results() {
                             {SavedTime::Submitted},
                             {SavedTime::Lra, PickerTime::Minutes},
                             {SavedTime::Finished, PickerTime::Minutes}},
-                           GetServerDate(), nullptr);
-    header.txtMethod->setText(c.Method);
+                           GetServerDate(), header.txtMethod);
 }
 
 void frmBodyFluid::saveStatements(const QString& requestNum, int saveMode) {

@@ -105,11 +105,10 @@ void frmStone::Fill_Results() {
     const auto& row = saved.rows[0];
     rtfComments->setText(saved.text(0, QStringLiteral("result20")));
     for (int i = 0; i < kFindings; ++i) xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(i) + 1)));
-    header.txtMethod->setText(ctx().Method);
     // The saved finished time comes back too, so a re-save does not replace it by the clock.
     LoadFormMakerResult();
     header.showSavedResult(&saved, {{SavedTime::Reported}, {SavedTime::Submitted}, {SavedTime::Lra, PickerTime::Minutes}},
-                           GetServerDate(), nullptr);
+                           GetServerDate(), header.txtMethod);
     header.showSavedResult(&saved, {{SavedTime::Finished, PickerTime::Minutes}}, std::nullopt, nullptr);
 }
 

@@ -173,7 +173,6 @@ void frmUrinalysis::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) return;  // a new result keeps the clock of the load
 
-    const RequestContext& c = ctx();
     const auto& row = saved.rows[0];
     rtfComments->setText(saved.text(0, QStringLiteral("Result26")));
     for (int i = 0; i < kFindings; ++i)
@@ -184,8 +183,7 @@ void frmUrinalysis::Fill_Results() {
                             {SavedTime::Submitted},
                             {SavedTime::Lra, PickerTime::Minutes},
                             {SavedTime::Finished, PickerTime::Minutes}},
-                           GetServerDate(), nullptr);
-    header.txtMethod->setText(c.ResultMethod);
+                           GetServerDate(), header.txtMethod);
 
     reagentPanel->ShowBookedReagent();
 }

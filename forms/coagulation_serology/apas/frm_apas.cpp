@@ -248,7 +248,6 @@ void frmAPAS::Fill_Results() {
 }
 
 void frmAPAS::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
     for (size_t i = 0; i < txtResult.size() && i + 6 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 6]));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
@@ -257,8 +256,7 @@ void frmAPAS::showSavedResult(const QueryRows& rows) {
                             {SavedTime::Submitted},
                             {SavedTime::Lra, PickerTime::Minutes},
                             {SavedTime::Finished, PickerTime::Minutes}},
-                           GetServerDate(), nullptr);
-    header.txtMethod->setText(c.Method);
+                           GetServerDate(), header.txtMethod);
     reagentPanel->ShowBookedReagent();
 }
 

@@ -203,13 +203,11 @@ void frmAPTT::Fill_Results() {
 }
 
 void frmAPTT::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
     rtfComments->setText(rows.text(0, QStringLiteral("Result7")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
-    txtResult[0]->setText(c.Method);
     // A column the row lacks shows the clock of opening, never the zero date.
-    header.showSavedResult(&rows, coag::savedPairs(), GetServerDate(), nullptr);
+    header.showSavedResult(&rows, coag::savedPairs(), GetServerDate(), txtResult[0]);
     reagentPanel->ShowBookedReagent();
 }
 

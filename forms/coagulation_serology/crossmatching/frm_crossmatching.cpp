@@ -287,7 +287,6 @@ void frmCrossmatching::showNewResult() {
 }
 
 void frmCrossmatching::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
     // Absent dates show the clock of opening (a saved row holds all of them).
     const vb::DateTime clock = GetServerDate();
@@ -296,10 +295,9 @@ void frmCrossmatching::showSavedResult(const QueryRows& rows) {
                             {SavedTime::Submitted},
                             {SavedTime::Lra},
                             {SavedTime::Finished, PickerTime::Minutes}},
-                           clock, nullptr);
+                           clock, header.txtMethod);
     rtfRemarks->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
-    header.txtMethod->setText(c.Method);
 
     if (!typingOnly_) {
         ResultHeader::showPairShort(DTextractionDate, DTextractionTime,

@@ -204,14 +204,12 @@ void frmtyphidot::fill() {
 }
 
 void frmtyphidot::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
-    header.showSavedResult(&rows, coag::savedPairs(), GetServerDate(), nullptr);
+    header.showSavedResult(&rows, coag::savedPairs(), GetServerDate(), header.txtMethod);
     // Null columns read as empty text.
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     Interpretation->setCaption(rows.text(0, QStringLiteral("Result2")));
     if (row.size() > 1) txtResult0->setText(cellText(row[1]));
-    header.txtMethod->setText(c.Method);
     reagentPanel->ShowBookedReagent();
 }
 

@@ -158,7 +158,6 @@ void frmAfb::showNewResult() {
 }
 
 void frmAfb::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
     // A date the row lacks shows the clock of opening, never the zero date.
     const vb::DateTime clock = GetServerDate();
@@ -167,14 +166,13 @@ void frmAfb::showSavedResult(const QueryRows& rows) {
                             {SavedTime::Submitted},
                             {SavedTime::Lra},
                             {SavedTime::Finished, PickerTime::Minutes}},
-                           clock, nullptr);
+                           clock, header.txtMethod);
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
     const char* const dates[] = {"Result5", "Result6", "Result7"};
     for (size_t i = 0; i < dtCollection.size(); ++i)
         dtCollection[i]->setValue(
             HeaderDateTime::dateText(HeaderDateTime::savedOr(rows.value(0, QString::fromLatin1(dates[i])), clock)));
-    header.txtMethod->setText(c.Method);
     reagentPanel->ShowBookedReagent();
 }
 
