@@ -138,6 +138,7 @@ TEST_P(ReopenResave, AnUntouchedResaveStoresWhatWasSaved) {
 const SavedRequest kSavedRequests[] = {
     {"frmWithCutOff", "360010", lab::registerCutOffForm},
     {"frmWithNormalValues", "350006", lab::registerNormalValuesForm},
+    {"frmNVExams", "400055", lab::registerNVExamsForm},
     {"frmSpecificFormat", "400056", lab::registerSpecificFormatForm},
     {"frmUrinalysis", "510052", lab::registerUrinalysisForm},
     {"frmStone", "510053", lab::registerStoneForm},
