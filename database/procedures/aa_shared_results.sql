@@ -39,7 +39,7 @@ AS
 GO
 
 -- The request's saved result header (read by Lab_FormMaker_GetResult); a
--- re-save replaces it but keeps who saved it first.
+-- re-save replaces it (who saved it is noted by Lab_NoteResultSavedBy).
 CREATE PROCEDURE Lab_SaveResultHeaderRow
   @RequestNum, @LRATime, @SampleSubmitted, @Remarks, @AccessionNum, @Method, @DateFinished, @SavedBy = NULL
 AS
@@ -51,6 +51,12 @@ AS
     LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
     Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,
     DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
+GO
+
+-- Who saved the request's result header last: every save notes its user.
+CREATE PROCEDURE Lab_NoteResultSavedBy @RequestNum, @EmployeeCode
+AS
+  UPDATE tbLabResultHeader SET SavedBy = @EmployeeCode WHERE RequestNum = @RequestNum;
 GO
 
 -- Notes the mode digit a microscopy save was sent with.
