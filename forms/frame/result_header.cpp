@@ -181,7 +181,7 @@ void ResultHeader::showSavedResult(const QueryRows* row, const std::vector<Saved
 }
 
 void ResultHeader::showSaved(vb::DateTime clock) {
-    showSavedResult(nullptr, everyPair(PickerTime::Seconds), clock, nullptr);
+    showSavedResult(nullptr, everyPair(), clock, nullptr);
     if (txtRemarks) txtRemarks->setText(SavedHeader().remarks());
 }
 

@@ -3,6 +3,8 @@
 #include "entry/request_context.h"
 #include "forms/frame/header_datetime.h"
 
+#include <algorithm>
+
 namespace lab {
 
 namespace {
@@ -19,11 +21,13 @@ const char* columnOf(SavedTime which) {
 
 }  // namespace
 
-std::vector<SavedPair> everyPair(PickerTime precision) {
-    return {{SavedTime::Submitted, precision},
-            {SavedTime::Lra, precision},
-            {SavedTime::Finished, precision},
-            {SavedTime::Reported, precision}};
+std::vector<SavedPair> everyPair(std::initializer_list<SavedTime> toTheMinute) {
+    std::vector<SavedPair> pairs;
+    for (SavedTime which : {SavedTime::Submitted, SavedTime::Lra, SavedTime::Finished, SavedTime::Reported}) {
+        const bool minutes = std::find(toTheMinute.begin(), toTheMinute.end(), which) != toTheMinute.end();
+        pairs.push_back({which, minutes ? PickerTime::Minutes : PickerTime::Seconds});
+    }
+    return pairs;
 }
 
 bool hasSavedResultHeader(const RequestContext& c) {
@@ -67,6 +71,8 @@ QString SavedHeader::method() const {
     return ctx().Method;
 }
 
-QString SavedHeader::remarks() const { return header_.isEmpty() ? QString() : header_.text(0, QStringLiteral("Remarks")); }
+QString SavedHeader::remarks() const {
+    return header_.isEmpty() ? QString() : header_.text(0, QStringLiteral("Remarks"));
+}
 
 }  // namespace lab

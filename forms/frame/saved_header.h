@@ -21,6 +21,7 @@
 #include "platform/vb/datetime.h"
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,8 @@ struct SavedPair {
     std::optional<SavedTime> shownIn = std::nullopt;
 };
 
-// Every pair of the header in its own place, with one precision.
-std::vector<SavedPair> everyPair(PickerTime precision);
+// Every pair of the header in its own place; those named to the minute, the others to the second.
+std::vector<SavedPair> everyPair(std::initializer_list<SavedTime> toTheMinute = {});
 
 // True when the RequestContext holds a saved result header (LoadFormMakerResult found one).
 bool hasSavedResultHeader(const RequestContext& c);

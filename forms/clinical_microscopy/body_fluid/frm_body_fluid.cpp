@@ -136,10 +136,7 @@ void frmBodyFluid::Fill_Results() {
     header.txtRemarks->setText(saved.text(0, QStringLiteral("result20")));
     // A saved row without a saved header has no finished time: the clock, never the zero date.
     header.showSavedResult(&saved,
-                           {{SavedTime::Reported},
-                            {SavedTime::Submitted},
-                            {SavedTime::Lra, PickerTime::Minutes},
-                            {SavedTime::Finished, PickerTime::Minutes}},
+                           everyPair({SavedTime::Lra, SavedTime::Finished}),
                            GetServerDate(), header.txtMethod);
 }
 

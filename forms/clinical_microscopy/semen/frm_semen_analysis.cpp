@@ -197,7 +197,9 @@ void frmSemenAnalysis::showSavedResult(const QueryRows& rows) {
     for (size_t k = 0; k < txtResult.size(); ++k) txtResult[k]->setText(cellText(row[k + 6]));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     // The save keeps the finished time in the result header; without one the clock.
-    header.showSavedResult(&rows, everyPair(PickerTime::Minutes), GetServerDate(), header.txtMethod);
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Submitted, SavedTime::Lra, SavedTime::Finished, SavedTime::Reported}),
+                           GetServerDate(), header.txtMethod);
     reagentPanel->ShowBookedReagent();
 }
 

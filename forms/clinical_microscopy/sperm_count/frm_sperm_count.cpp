@@ -133,7 +133,9 @@ void frmSpermCount::showSavedResult(const QueryRows& rows) {
     for (int k = 0; k < kResults; ++k) txtResult[size_t(k)]->setText(cellText(row.at(size_t(k) + 1)));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     // The finished time the last save kept; a result without one takes the clock.
-    header.showSavedResult(&rows, everyPair(PickerTime::Minutes), GetServerDate(), header.txtMethod);
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Submitted, SavedTime::Lra, SavedTime::Finished, SavedTime::Reported}),
+                           GetServerDate(), header.txtMethod);
 }
 
 QString frmSpermCount::summaryText() const {

@@ -107,7 +107,8 @@ void frmStone::Fill_Results() {
     for (int i = 0; i < kFindings; ++i) xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(i) + 1)));
     // The saved finished time comes back too, so a re-save does not replace it by the clock.
     LoadFormMakerResult();
-    header.showSavedResult(&saved, {{SavedTime::Reported}, {SavedTime::Submitted}, {SavedTime::Lra, PickerTime::Minutes}},
+    header.showSavedResult(&saved,
+                           {{SavedTime::Reported}, {SavedTime::Submitted}, {SavedTime::Lra, PickerTime::Minutes}},
                            GetServerDate(), header.txtMethod);
     header.showSavedResult(&saved, {{SavedTime::Finished, PickerTime::Minutes}}, std::nullopt, nullptr);
 }

@@ -179,10 +179,7 @@ void frmUrinalysis::Fill_Results() {
         xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(urinalysisSavedPosition(i)))));
     // A saved row without a saved header has no finished time: the clock, never the zero date.
     header.showSavedResult(&saved,
-                           {{SavedTime::Reported},
-                            {SavedTime::Submitted},
-                            {SavedTime::Lra, PickerTime::Minutes},
-                            {SavedTime::Finished, PickerTime::Minutes}},
+                           everyPair({SavedTime::Lra, SavedTime::Finished}),
                            GetServerDate(), header.txtMethod);
 
     reagentPanel->ShowBookedReagent();

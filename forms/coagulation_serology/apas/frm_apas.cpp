@@ -252,10 +252,7 @@ void frmAPAS::showSavedResult(const QueryRows& rows) {
     for (size_t i = 0; i < txtResult.size() && i + 6 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 6]));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     header.showSavedResult(&rows,
-                           {{SavedTime::Reported},
-                            {SavedTime::Submitted},
-                            {SavedTime::Lra, PickerTime::Minutes},
-                            {SavedTime::Finished, PickerTime::Minutes}},
+                           everyPair({SavedTime::Lra, SavedTime::Finished}),
                            GetServerDate(), header.txtMethod);
     reagentPanel->ShowBookedReagent();
 }

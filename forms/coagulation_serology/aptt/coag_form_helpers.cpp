@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_queries.h"
 #include "forms/frame/result_header.h"
+#include "forms/frame/saved_header.h"
 #include "platform/vb/conversions.h"
 
 namespace lab::coag {
@@ -12,17 +13,10 @@ vb::DateTime serverToday() {
 }
 
 void showClockShort(const ResultHeader& header, vb::DateTime clock) {
-    for (const SavedPair& p : everyPair(PickerTime::Minutes)) {
+    for (const SavedPair& p : everyPair()) {
         const auto [date, time] = header.pairOf(p.value);
         ResultHeader::showPairShort(date, time, clock);
     }
-}
-
-std::vector<SavedPair> savedPairs() {
-    return {{SavedTime::Reported, PickerTime::Minutes},
-            {SavedTime::Submitted},
-            {SavedTime::Lra},
-            {SavedTime::Finished, PickerTime::Minutes}};
 }
 
 }  // namespace lab::coag

@@ -207,7 +207,7 @@ void frmAPTT::showSavedResult(const QueryRows& rows) {
     rtfComments->setText(rows.text(0, QStringLiteral("Result7")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
     // A column the row lacks shows the clock of opening, never the zero date.
-    header.showSavedResult(&rows, coag::savedPairs(), GetServerDate(), txtResult[0]);
+    header.showSavedResult(&rows, everyPair({SavedTime::Reported, SavedTime::Finished}), GetServerDate(), txtResult[0]);
     reagentPanel->ShowBookedReagent();
 }
 

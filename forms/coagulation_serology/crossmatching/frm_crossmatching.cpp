@@ -291,10 +291,7 @@ void frmCrossmatching::showSavedResult(const QueryRows& rows) {
     // Absent dates show the clock of opening (a saved row holds all of them).
     const vb::DateTime clock = GetServerDate();
     header.showSavedResult(&rows,
-                           {{SavedTime::Reported, PickerTime::Minutes},
-                            {SavedTime::Submitted},
-                            {SavedTime::Lra},
-                            {SavedTime::Finished, PickerTime::Minutes}},
+                           everyPair({SavedTime::Reported, SavedTime::Finished}),
                            clock, header.txtMethod);
     rtfRemarks->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));

@@ -205,7 +205,8 @@ void frmtyphidot::fill() {
 
 void frmtyphidot::showSavedResult(const QueryRows& rows) {
     const std::vector<vb::Variant>& row = rows.rows[0];
-    header.showSavedResult(&rows, coag::savedPairs(), GetServerDate(), header.txtMethod);
+    header.showSavedResult(&rows, everyPair({SavedTime::Reported, SavedTime::Finished}), GetServerDate(),
+                           header.txtMethod);
     // Null columns read as empty text.
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     Interpretation->setCaption(rows.text(0, QStringLiteral("Result2")));

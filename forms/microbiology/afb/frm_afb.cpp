@@ -162,10 +162,7 @@ void frmAfb::showSavedResult(const QueryRows& rows) {
     // A date the row lacks shows the clock of opening, never the zero date.
     const vb::DateTime clock = GetServerDate();
     header.showSavedResult(&rows,
-                           {{SavedTime::Reported, PickerTime::Minutes},
-                            {SavedTime::Submitted},
-                            {SavedTime::Lra},
-                            {SavedTime::Finished, PickerTime::Minutes}},
+                           everyPair({SavedTime::Reported, SavedTime::Finished}),
                            clock, header.txtMethod);
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));

@@ -333,7 +333,7 @@ void frmCS::loadSavedFields() {
     rtfSpecimen->setText(text("Specimen"));
     rtfAdditional->setText(text("Additional"));
     // A date the row lacks keeps what the pair shows.
-    header.showSavedResult(&r, everyPair(PickerTime::Seconds), std::nullopt, header.txtMethod);
+    header.showSavedResult(&r, everyPair(), std::nullopt, header.txtMethod);
     rtfMicroscopy->setText(text("Microscopy"));
     for (int i = 0; i < 4; ++i) txtOrg[i]->setText(r.text(0, QStringLiteral("Org%1").arg(i + 1)));
 }

@@ -44,7 +44,8 @@ void frmHistopath::Fill_Results() {
     rtfDiagnosis->setText(saved.text(0, QStringLiteral("Diagnosis")));
     rtfComments->setText(saved.text(0, QStringLiteral("Comments")));
     txtRequestDate->setText(saved.text(0, QStringLiteral("strRequestDate")));
-    doctors.showSavedPhysician(saved.text(0, QStringLiteral("PhysicianID")), saved.text(0, QStringLiteral("Physician")));
+    doctors.showSavedPhysician(saved.text(0, QStringLiteral("PhysicianID")),
+                               saved.text(0, QStringLiteral("Physician")));
 }
 
 LogbookValues frmHistopath::logbookValues() const {
