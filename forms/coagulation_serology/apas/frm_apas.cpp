@@ -238,13 +238,8 @@ void frmAPAS::loadReagentChoices() {
 }
 
 void frmAPAS::Fill_Results() {
-    LoadFormMakerResult();
-    const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
-    if (!saved.isEmpty()) {
-        showSavedResult(saved);
-        return;
-    }
-    coag::showClockShort(header, coag::serverToday());
+    const QueryRows saved = coag::savedRowOrClock(header);
+    if (!saved.isEmpty()) showSavedResult(saved);
 }
 
 void frmAPAS::showSavedResult(const QueryRows& rows) {

@@ -193,13 +193,8 @@ void frmAPTT::Form_Load() {
 }
 
 void frmAPTT::Fill_Results() {
-    LoadFormMakerResult();
-    const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {ctx().RequestNum});
-    if (!saved.isEmpty()) {
-        showSavedResult(saved);
-        return;
-    }
-    coag::showClockShort(header, coag::serverToday());
+    const QueryRows saved = coag::savedRowOrClock(header);
+    if (!saved.isEmpty()) showSavedResult(saved);
 }
 
 void frmAPTT::showSavedResult(const QueryRows& rows) {

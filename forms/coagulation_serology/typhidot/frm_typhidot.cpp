@@ -193,14 +193,11 @@ void frmtyphidot::Fill_Results() {
 }
 
 void frmtyphidot::fill() {
-    LoadFormMakerResult();
-    const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {ctx().RequestNum});
-    if (!saved.isEmpty()) {
+    const QueryRows saved = coag::savedRowOrClock(header);
+    if (saved.isEmpty())
+        txtResult0->setText(ctx().Specimen);
+    else
         showSavedResult(saved);
-        return;
-    }
-    coag::showClockShort(header, coag::serverToday());
-    txtResult0->setText(ctx().Specimen);
 }
 
 void frmtyphidot::showSavedResult(const QueryRows& rows) {
