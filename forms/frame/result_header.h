@@ -90,8 +90,8 @@ struct ResultHeader {
 
     // A new result: every picker the clock's value, sample number and remarks as given.
     void showNew(vb::DateTime clock, const QString& remarks);
-    // The saved header of the RequestContext: sample number, remarks, every
-    // pair (a pair without a saved value shows `clock`).
+    // The request's saved header: sample number, remarks, every pair (a pair
+    // without a saved value shows `clock`).
     void showSaved(vb::DateTime clock);
     // A reopened result (saved_header.h): the sample number and each pair
     // from the form's saved row `row` (nullptr: the saved header alone); a

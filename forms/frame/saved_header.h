@@ -12,11 +12,11 @@
 // saved header shows the request's method; a sample number found nowhere
 // else is the logbook's (forms that keep no result header).
 //
-//     header.showSavedResult(saved, {{SavedTime::Reported, PickerTime::Minutes},
-//                                    {SavedTime::Submitted},
-//                                    {SavedTime::Lra, PickerTime::Minutes},
-//                                    {SavedTime::Finished, PickerTime::Minutes}},
+//     const QueryRows saved = runProcedure("LABORATORY..lab_getresulthcodes", {ctx().RequestNum});
+//     header.showSavedResult(&saved, everyPair({SavedTime::Lra, SavedTime::Finished}),  // these to the minute
 //                            GetServerDate(), header.txtMethod);
+//     // The stool form keeps its finished time in the LRA column:
+//     header.showSavedResult(&saved, {{SavedTime::Lra, PickerTime::Seconds, SavedTime::Finished}}, ...);
 #include "dialogs/dialog_queries.h"
 #include "platform/vb/datetime.h"
 
