@@ -8,16 +8,7 @@
 -- The choices (mode '0') or the default (mode '1') of one finding.
 CREATE PROCEDURE Lab_Load_SemenAnalysisValues @Mode, @FieldIndex
 AS
-  IF @Mode = '1' BEGIN
-    SELECT Value AS ListValue FROM Build_File..tbCoSemenValue
-     WHERE FieldIndex = CAST(@FieldIndex AS INTEGER) AND IsDefault = 1
-     ORDER BY SortOrder LIMIT 1;
-  END
-  ELSE BEGIN
-    SELECT Value AS ListValue FROM Build_File..tbCoSemenValue
-     WHERE FieldIndex = CAST(@FieldIndex AS INTEGER)
-     ORDER BY SortOrder, Value;
-  END
+  EXEC Lab_LoadMicroscopyListValues 'Semen', @Mode, @FieldIndex;
 GO
 
 CREATE PROCEDURE Lab_Save_SemenAnalysis

@@ -8,16 +8,9 @@ CREATE PROCEDURE Lab_Save_SpermCount
   @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, @R9, @R10, @R11,
   @Remarks, @Method, @Finished
 AS
-  IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
-    SELECT raiserror('Lab_Save_SpermCount: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
-  END
-  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
-  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
-  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
+  EXEC Lab_SaveMicroscopyHeader 'Lab_Save_SpermCount', @SaveMode, @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished;
   DELETE FROM tbLabResultValues WHERE RequestNum = @RequestNum;
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7,
          Result8, Result9, Result10, Result11, Result12, Result20, SavedAt)
   VALUES (@RequestNum, @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, @R9, @R10, @R11, @Remarks, getdate());
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
-  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_SpermCount', @SaveMode;
 GO

@@ -18,13 +18,12 @@ GO
 
 -- The saved header of one of these forms; a re-save replaces it.
 CREATE PROCEDURE Lab_SaveCoagResultHeader
-  @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished, @EmployeeCode = ''
+  @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished
 AS
   DECLARE @LRAAt = dbo.fn_ApttPickerDateTime(@LRATime);
   DECLARE @SubmittedAt = dbo.fn_ApttPickerDateTime(@Submitted);
   DECLARE @FinishedAt = dbo.fn_ApttPickerDateTime(@Finished);
-  DECLARE @SavedBy = ifnull(@EmployeeCode, '');
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt, @SavedBy;
+  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
 GO
 
 -- Clotting times: 14 values. Result1 the method, Result2..Result6 the five

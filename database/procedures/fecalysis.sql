@@ -8,16 +8,7 @@
 -- field is the finding's list index as text.
 CREATE PROCEDURE Lab_Load_FecalysisValues @Mode, @FieldIndex
 AS
-  IF @Mode = '1' BEGIN
-    SELECT Value AS ListValue FROM Build_File..tbCoFecalysisValue
-     WHERE FieldIndex = CAST(@FieldIndex AS INTEGER) AND IsDefault = 1
-     ORDER BY SortOrder LIMIT 1;
-  END
-  ELSE BEGIN
-    SELECT Value AS ListValue FROM Build_File..tbCoFecalysisValue
-     WHERE FieldIndex = CAST(@FieldIndex AS INTEGER)
-     ORDER BY SortOrder, Value;
-  END
+  EXEC Lab_LoadMicroscopyListValues 'Fecalysis', @Mode, @FieldIndex;
 GO
 
 -- Fecalysis: 13 findings in Result1 to Result13, the result line in
@@ -28,11 +19,7 @@ CREATE PROCEDURE Lab_Save_Fecalysis
   @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @F10, @F11, @F12,
   @ReportDate, @ReportTime, @Result, @Remarks
 AS
-  IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
-    SELECT raiserror('Lab_Save_Fecalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
-  END
-  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
-  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
+  EXEC Lab_SaveMicroscopyHeader 'Lab_Save_Fecalysis', @SaveMode, @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, '', NULL;
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result11, Result12, Result13, Result16, Result17, Result19, Result21, Result35, Result36, SavedAt)
   VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @F10, @F11, @F12, @Result, @Remarks, @ReportDate, @ReportTime, @ReportDate, @ReportTime, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
@@ -56,29 +43,6 @@ AS
     Result35 = excluded.Result35,
     Result36 = excluded.Result36,
     SavedAt = excluded.SavedAt;
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, '', NULL;
-  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_Fecalysis', @SaveMode;
-GO
-
--- The generic saved row of the stool and body-fluid saves: nine values in
--- Result1 to Result9 and one in Result20.
-CREATE PROCEDURE Lab_SaveResultValues_R1To9R20
-  @RequestNum, @V1, @V2, @V3, @V4, @V5, @V6, @V7, @V8, @V9, @V20
-AS
-  INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result20, SavedAt)
-  VALUES (@RequestNum, @V1, @V2, @V3, @V4, @V5, @V6, @V7, @V8, @V9, @V20, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    Result1 = excluded.Result1,
-    Result2 = excluded.Result2,
-    Result3 = excluded.Result3,
-    Result4 = excluded.Result4,
-    Result5 = excluded.Result5,
-    Result6 = excluded.Result6,
-    Result7 = excluded.Result7,
-    Result8 = excluded.Result8,
-    Result9 = excluded.Result9,
-    Result20 = excluded.Result20,
-    SavedAt = excluded.SavedAt;
 GO
 
 -- Stool examination: 8 findings in Result1 to Result8, ova and parasites in
@@ -88,14 +52,8 @@ CREATE PROCEDURE Lab_Save_StoolExam
   @SaveMode, @RequestNum, @Submitted, @Finished, @AccessionNum,
   @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @OvaParasites, @Others
 AS
-  IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
-    SELECT raiserror('Lab_Save_StoolExam: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
-  END
-  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
-  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
-  EXEC Lab_SaveResultValues_R1To9R20 @RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @OvaParasites, @Others;
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @FinishedAt, @SubmittedAt, @Others, @AccessionNum, '', @FinishedAt;
-  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_StoolExam', @SaveMode;
+  EXEC Lab_SaveMicroscopyHeader 'Lab_Save_StoolExam', @SaveMode, @RequestNum, @Submitted, @Finished, @AccessionNum, @Others, '', @Finished;
+  EXEC Lab_SaveResultValues_R1To10R20 @RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @OvaParasites, NULL, @Others;
 GO
 
 -- Body fluid: nine results in Result1 to Result9, the remarks in Result20;
@@ -104,13 +62,6 @@ CREATE PROCEDURE Lab_Save_BodyFluids
   @SaveMode, @RequestNum, @Submitted, @LRATime, @AccessionNum,
   @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, @Remarks, @Method, @Finished
 AS
-  IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
-    SELECT raiserror('Lab_Save_BodyFluids: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
-  END
-  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
-  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
-  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
-  EXEC Lab_SaveResultValues_R1To9R20 @RequestNum, @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, @Remarks;
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
-  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_BodyFluids', @SaveMode;
+  EXEC Lab_SaveMicroscopyHeader 'Lab_Save_BodyFluids', @SaveMode, @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished;
+  EXEC Lab_SaveResultValues_R1To10R20 @RequestNum, @R0, @R1, @R2, @R3, @R4, @R5, @R6, @R7, @R8, NULL, @Remarks;
 GO

@@ -8,16 +8,7 @@
 -- finding; the field is the finding's list index as text.
 CREATE PROCEDURE Lab_Load_UrinalysisValues @Mode, @FieldIndex
 AS
-  IF @Mode = '1' BEGIN
-    SELECT Value AS ListValue FROM Build_File..tbCoUrinalysisValue
-     WHERE FieldIndex = CAST(@FieldIndex AS INTEGER) AND IsDefault = 1
-     ORDER BY SortOrder LIMIT 1;
-  END
-  ELSE BEGIN
-    SELECT Value AS ListValue FROM Build_File..tbCoUrinalysisValue
-     WHERE FieldIndex = CAST(@FieldIndex AS INTEGER)
-     ORDER BY SortOrder, Value;
-  END
+  EXEC Lab_LoadMicroscopyListValues 'Urinalysis', @Mode, @FieldIndex;
 GO
 
 -- Urinalysis: 24 findings in Result1 to Result19 and Result21 to Result25
@@ -28,12 +19,7 @@ CREATE PROCEDURE Lab_Save_Urinalysis
   @F12, @F13, @F14, @F15, @F16, @F17, @F18, @F19, @F20, @F21, @F22, @F23,
   @Remarks, @Method, @Finished
 AS
-  IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
-    SELECT raiserror('Lab_Save_Urinalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
-  END
-  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
-  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
-  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
+  EXEC Lab_SaveMicroscopyHeader 'Lab_Save_Urinalysis', NULL, @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished;
   INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16, Result17, Result18, Result19, Result21, Result22, Result23, Result24, Result25, Result26, SavedAt)
   VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @F10, @F11, @F12, @F13, @F14, @F15, @F16, @F17, @F18, @F19, @F20, @F21, @F22, @F23, @Remarks, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
@@ -63,7 +49,6 @@ AS
     Result25 = excluded.Result25,
     Result26 = excluded.Result26,
     SavedAt = excluded.SavedAt;
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
 GO
 
 -- Stone analysis: ten findings in Result1 to Result10, the remarks in
@@ -73,27 +58,6 @@ CREATE PROCEDURE Lab_Save_StoneAnalysis
   @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9,
   @Remarks, @Method, @Finished
 AS
-  IF NOT EXISTS (SELECT 1 FROM tbLabRequest WHERE RequestNum = @RequestNum) BEGIN
-    SELECT raiserror('Lab_Save_StoneAnalysis: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
-  END
-  DECLARE @SubmittedAt = dbo.fn_LabPickerTextDateTime(@Submitted);
-  DECLARE @LRAAt = dbo.fn_LabPickerTextDateTime(@LRATime);
-  DECLARE @FinishedAt = dbo.fn_LabPickerTextDateTime(@Finished);
-  INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result20, SavedAt)
-  VALUES (@RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @Remarks, getdate())
-  ON CONFLICT (RequestNum) DO UPDATE SET
-    Result1 = excluded.Result1,
-    Result2 = excluded.Result2,
-    Result3 = excluded.Result3,
-    Result4 = excluded.Result4,
-    Result5 = excluded.Result5,
-    Result6 = excluded.Result6,
-    Result7 = excluded.Result7,
-    Result8 = excluded.Result8,
-    Result9 = excluded.Result9,
-    Result10 = excluded.Result10,
-    Result20 = excluded.Result20,
-    SavedAt = excluded.SavedAt;
-  EXEC Lab_SaveResultHeaderRow @RequestNum, @LRAAt, @SubmittedAt, @Remarks, @AccessionNum, @Method, @FinishedAt;
-  EXEC Lab_NoteMicroscopySave @RequestNum, 'Lab_Save_StoneAnalysis', @SaveMode;
+  EXEC Lab_SaveMicroscopyHeader 'Lab_Save_StoneAnalysis', @SaveMode, @RequestNum, @Submitted, @LRATime, @AccessionNum, @Remarks, @Method, @Finished;
+  EXEC Lab_SaveResultValues_R1To10R20 @RequestNum, @F0, @F1, @F2, @F3, @F4, @F5, @F6, @F7, @F8, @F9, @Remarks;
 GO

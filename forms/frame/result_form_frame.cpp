@@ -18,11 +18,6 @@ namespace {
 constexpr int16_t kApostrophe = 39;
 constexpr int16_t kBackTick = 96;
 
-bool hasSavedHeader(const RequestContext& c) {
-    return !c.SampleSubmitted.isZero() || !c.LRATime.isZero() || !c.DateFinished.isZero() ||
-           !c.AccessionNum.isEmpty();
-}
-
 }  // namespace
 
 ResultFormFrame::ResultFormFrame(const QString& formName, FrameOptions options, int unloadDuties)
@@ -84,7 +79,7 @@ void ResultFormFrame::Form_Load() {
     const vb::DateTime clock =
         options_.clock == NewResultClock::Server ? GetServerDate() : vb::DateTime::now();
     // A request without a saved header shows a new result, never the zero date.
-    if ((c.EditMode || c.VerifyMode) && hasSavedHeader(c))
+    if ((c.EditMode || c.VerifyMode) && hasSavedResultHeader(c))
         header.showSaved(clock);
     else
         header.showNew(clock, newResultRemarks());

@@ -153,15 +153,36 @@ void ResultHeader::showNew(vb::DateTime clock, const QString& remarks) {
     if (txtRemarks) txtRemarks->setText(remarks);
 }
 
+std::pair<ui::DTPicker*, ui::DTPicker*> ResultHeader::pairOf(SavedTime which) const {
+    switch (which) {
+    case SavedTime::Submitted: return {dtSubmitted, dtSubmittedTime};
+    case SavedTime::Lra: return {dtLRADate, dtLRATime};
+    case SavedTime::Finished: return {dtFinishedDate, dtFinishedTime};
+    case SavedTime::Reported: return {dtReportDate, dtReportTime};
+    }
+    return {};
+}
+
+void ResultHeader::showSavedResult(const QueryRows* row, const std::vector<SavedPair>& pairs,
+                                   std::optional<vb::DateTime> clock, ui::TextBox* method) {
+    const SavedHeader saved(row);
+    if (txtAccNum) txtAccNum->setText(saved.sampleNumber());
+    for (const SavedPair& p : pairs) {
+        const std::optional<vb::DateTime> value = saved.time(p.value);
+        if (!value && !clock) continue;
+        const vb::DateTime shown = value ? *value : *clock;
+        const auto [date, time] = pairOf(p.shownIn.value_or(p.value));
+        if (p.precision == PickerTime::Minutes)
+            showPairShort(date, time, shown);
+        else
+            showPair(date, time, shown);
+    }
+    if (method) method->setText(saved.method());
+}
+
 void ResultHeader::showSaved(vb::DateTime clock) {
-    const RequestContext& c = ctx();
-    auto orClock = [clock](vb::DateTime v) { return v.isZero() ? clock : v; };
-    showPair(dtSubmitted, dtSubmittedTime, orClock(c.SampleSubmitted));
-    showPair(dtLRADate, dtLRATime, orClock(c.LRATime));
-    showPair(dtFinishedDate, dtFinishedTime, orClock(c.DateFinished));
-    showPair(dtReportDate, dtReportTime, orClock(c.ResultDate));
-    if (txtRemarks) txtRemarks->setText(c.Remarks);
-    if (txtAccNum) txtAccNum->setText(c.AccessionNum);
+    showSavedResult(nullptr, everyPair(), clock, nullptr);
+    if (txtRemarks) txtRemarks->setText(SavedHeader().remarks());
 }
 
 void ResultHeader::capture() const {

@@ -10,8 +10,11 @@
 // dtSubmittedTime, dtLRADate, dtLRATime, dtFinishedDate, dtFinishedTime,
 // dtReportDate, dtReportTime, txtMethod, txtRemarks).
 #include "forms/frame/header_datetime.h"
+#include "forms/frame/saved_header.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace ui {
 class Container;
@@ -87,9 +90,17 @@ struct ResultHeader {
 
     // A new result: every picker the clock's value, sample number and remarks as given.
     void showNew(vb::DateTime clock, const QString& remarks);
-    // The saved header of the RequestContext. A pair whose saved value is the
-    // zero date (no saved header) shows `clock` instead.
+    // The request's saved header: sample number, remarks, every pair (a pair
+    // without a saved value shows `clock`).
     void showSaved(vb::DateTime clock);
+    // A reopened result (saved_header.h): the sample number and each pair
+    // from the form's saved row `row` (nullptr: the saved header alone); a
+    // pair with no saved value shows `clock`, or keeps what it shows without
+    // one; `method` (nullptr: none) shows the saved method.
+    void showSavedResult(const QueryRows* row, const std::vector<SavedPair>& pairs,
+                         std::optional<vb::DateTime> clock, ui::TextBox* method);
+    // The pickers of one of the header's pairs (nullptr where the form has none).
+    std::pair<ui::DTPicker*, ui::DTPicker*> pairOf(SavedTime which) const;
     // Copies the header into the RequestContext: Remarks, SampleSubmitted,
     // LRATime, DateFinished (and ResultDate when the form has the report
     // pair), AccessionNum as typed.

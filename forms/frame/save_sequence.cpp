@@ -100,6 +100,7 @@ void SaveSequence::runUnits(const std::vector<SaveUnit>& units, bool verifyReque
         if (verifyMode && rules_.verifyBeforeInVerifyMode) verified = VerifyIfLogged(unit.requestNum);
         const int saveMode = EnsureLogbookEntry(unit.requestNum, logbook);
         if (unit.statements) unit.statements(saveMode);
+        executeProcedure(QStringLiteral("Laboratory..Lab_NoteResultSavedBy"), {unit.requestNum, ctx().EmployeeCode});
         if (verifyRequested && !verified) VerifyIfLogged(unit.requestNum);
         if (book && rules_.bookAfterEveryUnit) PostReagentConsumption(*reagents);
     }

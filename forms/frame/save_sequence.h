@@ -7,6 +7,8 @@
 // "Data was not saved! Error: [...]" (title "Save_Entries of Result Entry
 // Class", critical icon) and gives false; no transaction is left open.
 //
+// Every unit notes the saving user in its result header (SavedBy).
+//
 // "Verify & Save" verifies: a request that was not verified before its
 // statements (because it was not in the logbook yet) is verified after them,
 // in the same transaction.

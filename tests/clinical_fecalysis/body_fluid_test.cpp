@@ -99,7 +99,7 @@ TEST_F(BodyFluid, ASavedRequestReopensAndASecondSaveSendsModeOne) {
                 EXPECT_EQ(form.txtResult[size_t(i)]->Text(), expected[i]) << i;
             EXPECT_EQ(form.header.txtRemarks->Text(), "Clot noted");
             EXPECT_EQ(form.header.txtAccNum->Text(), "B-24-0022");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Cell count");  // the request's method
+            EXPECT_EQ(form.header.txtMethod->Text(), "Manual count");  // the saved method, not the request's
             EXPECT_EQ(form.header.dtSubmitted->Text(), "05/04/2024");
             EXPECT_EQ(form.header.dtSubmittedTime->Text(), "10:40:00 AM");
             EXPECT_EQ(form.header.dtReportTime->Text(), "01:20:00 PM");

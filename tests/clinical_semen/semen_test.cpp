@@ -93,7 +93,7 @@ TEST_F(SemenAnalysis, ASavedResultReopensAndASaveNeitherVerifiesNorPrints) {
             EXPECT_EQ(form.txtResult[13]->Text(), "85");
             EXPECT_EQ(form.rtfComments->Text(), "Abstinence of 3 days.");
             EXPECT_EQ(form.header.txtAccNum->Text(), "S-24-5602");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Microscopy");  // the request's, not the saved one
+            EXPECT_EQ(form.header.txtMethod->Text(), "Manual count");  // the saved one, not the request's
             EXPECT_EQ(form.header.dtSubmittedTime->dateTime().time().hour(), 8);
             EXPECT_EQ(form.header.dtFinishedDate->dateTime().date(), QDate(2024, 5, 5));
             EXPECT_EQ(form.header.dtLRADate->dateTime().date(), QDate::currentDate());  // a Null LRA time

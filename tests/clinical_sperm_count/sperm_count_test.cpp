@@ -95,7 +95,7 @@ TEST_F(SpermCount, ASavedResultReopensAndItsSaveReplacesTheSummary) {
             EXPECT_EQ(form.txtResult[11]->Text(), "5%");
             EXPECT_EQ(form.rtfComments->Text(), "Abstinence of 3 days.");
             EXPECT_EQ(form.header.txtAccNum->Text(), "S-24-5702");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Microscopy");  // the request's
+            EXPECT_EQ(form.header.txtMethod->Text(), "Manual count");  // the saved one, not the request's
             EXPECT_EQ(form.header.dtFinishedDate->dateTime().date(), QDate(2024, 5, 5));
             EXPECT_EQ(form.header.dtLRADate->dateTime().date(), QDate::currentDate());  // a Null LRA time
         })

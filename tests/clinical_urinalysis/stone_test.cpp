@@ -89,7 +89,11 @@ TEST_F(Stone, AFilledSampleNumberGoesOnToTheSubmittedTime) {
 TEST_F(Stone, AReopenedResultComesBackAndVerifyModeVerifiesBeforeTheSave) {
     {
         ui::TestOperator op;
-        op.on("frmStone").type("txtAccNum", "ST-24-02").fill("xCbo", 5, "Trace").click("cmdSave");
+        op.on("frmStone")
+            .type("txtAccNum", "ST-24-02")
+            .type("txtMethod", "Infrared")
+            .fill("xCbo", 5, "Trace")
+            .click("cmdSave");
         op.on("frmMedTech").close();
         op.on("frmReportViewer").close();
         openRequest("510003");
@@ -102,7 +106,7 @@ TEST_F(Stone, AReopenedResultComesBackAndVerifyModeVerifiesBeforeTheSave) {
             auto& form = stone(f);
             EXPECT_EQ(form.xCbo[5]->ListValue(), "Trace");
             EXPECT_EQ(form.header.txtAccNum->Text(), "ST-24-02");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Chemical");  // the request's method
+            EXPECT_EQ(form.header.txtMethod->Text(), "Infrared");  // the saved method, not the request's
             EXPECT_EQ(form.header.dtFinishedDate->Text(), vb::Format(vb::CDate(finished), "mm/dd/yyyy"))
                 << finished.toStdString();
         })

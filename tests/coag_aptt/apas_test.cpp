@@ -118,7 +118,7 @@ TEST_F(Apas, SaveNeitherVerifiesNorPrintsAndAResaveIsNotStamped) {
             EXPECT_EQ(form.header.txtAccNum->Text(), "AP-24-22");
             EXPECT_EQ(form.txtResult[6]->Text(), "1.50");
             EXPECT_EQ(form.txtResult[8]->Text(), "8.5");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Clot detection / ELISA");
+            EXPECT_EQ(form.header.txtMethod->Text(), "");  // the saved method: none was typed
             const lab::ReagentPanelControls& rp = form.reagentPanel->controls();
             EXPECT_EQ(rp.cboReagent->Text(), "APTT REAGENT KIT");
             EXPECT_FALSE(rp.cboReagent->Enabled());

@@ -160,7 +160,7 @@ TEST_F(Aptt, AReopenedResultShowsTheSavedValuesAndTheResaveIsStamped) {
             auto& form = aptt(f);
             EXPECT_EQ(form.header.txtAccNum->Text(), "CG-24-0001");
             EXPECT_EQ(form.txtResult[1]->Text(), "34.5");
-            EXPECT_EQ(form.txtResult[0]->Text(), "Clot detection");  // the request's method
+            EXPECT_EQ(form.txtResult[0]->Text(), "");  // the saved method: none was typed
             const lab::ReagentPanelControls& rp = form.reagentPanel->controls();
             EXPECT_EQ(rp.cboReagent->Text(), "APTT REAGENT KIT");
             EXPECT_FALSE(rp.cboReagent->Enabled());
@@ -174,7 +174,7 @@ TEST_F(Aptt, AReopenedResultShowsTheSavedValuesAndTheResaveIsStamped) {
     openRequest("710001", Modes{.editMode = true});
 
     EXPECT_TRUE(op.messages().empty());
-    EXPECT_EQ(savedValues("710001", "Result1, Result2"), "Clot detection|36.0");
+    EXPECT_EQ(savedValues("710001", "Result1, Result2"), "|36.0");
     EXPECT_EQ(scalar("SELECT EditedBy FROM tbLabResultLastEdit WHERE RequestNum = ?", {"710001"}), "MT001");
     EXPECT_EQ(verified("710001"), "1");
     EXPECT_EQ(stockCardRows("710001"), "2");  // booked once

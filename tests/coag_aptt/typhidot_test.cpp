@@ -135,7 +135,7 @@ TEST_F(Typhidot, TheSharedInstanceShowsNothingOfThePreviousRequest) {
     openRequest("710013");
     EXPECT_EQ(lab::existingSharedForm("frmtyphidot"), first);
 
-    // The saved one reopened: every field from the saved row, the method from the request.
+    // The saved one reopened: every field as saved (no method was typed).
     op.on("frmtyphidot")
         .run([](ui::Form& f) {
             auto& form = ty(f);
@@ -143,7 +143,7 @@ TEST_F(Typhidot, TheSharedInstanceShowsNothingOfThePreviousRequest) {
             EXPECT_EQ(form.txtResult0->Text(), "IgM and IgG (-) Negative");
             EXPECT_EQ(form.Interpretation->Caption(), "Probably not Typhoid");
             EXPECT_EQ(form.rtfComments->Text(), "first");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Dot immunoassay");
+            EXPECT_EQ(form.header.txtMethod->Text(), "");
         })
         .click("cmdExam", 1);
     openRequest("710011", Modes{.editMode = true});

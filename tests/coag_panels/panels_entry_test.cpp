@@ -83,7 +83,7 @@ TEST_F(PanelsEntry, ASavedThyroidPanelReplacesTheHostsPanelAndShowsTodaysClock) 
             EXPECT_EQ(visiblePanel(form), 8);
             // The header follows the host's panel 2: hidden.
             EXPECT_FALSE(form.header.txtAccNum->Visible());
-            EXPECT_EQ(form.header.txtAccNum->Text(), "");  // not the saved "S-24-7320"
+            EXPECT_EQ(form.header.txtAccNum->Text(), "S-24-7320");  // the saved one, which a save requires
             EXPECT_EQ(form.header.dtLRADate->dateTime().date(), QDate::currentDate());
             EXPECT_EQ(form.txtResult[11]->Text(), "0.95");
             EXPECT_EQ(form.txtResult[13]->Text(), "1.4");

@@ -251,7 +251,7 @@ TEST_F(NVExams, ALoggedRequestOpensWithItsSavedHeaderAndResults) {
         .run([](ui::Form& f) {
             auto& form = nvForm(f);
             EXPECT_EQ(form.header.txtAccNum->Text(), "S-40-0005");
-            EXPECT_EQ(form.header.txtMethod->Text(), "Enzymatic");  // the request's method
+            EXPECT_EQ(form.header.txtMethod->Text(), "CHOD-PAP");  // the saved method, not the request's
             EXPECT_EQ(grid(f).GetCell(1, 2), "5.5");
             EXPECT_TRUE(form.header.txtRemarks->Text().isEmpty());
         })

@@ -137,7 +137,7 @@ TEST_F(CSEntry, ASavedResultReopensAndASecondSaveReplacesItsCodes) {
             EXPECT_EQ(cs(f).rtfOrganism->Text(), "Escherichia coli");
             EXPECT_EQ(cs(f).rtfAdditional->Text(), "Colony count > 100,000 CFU/mL");
             EXPECT_EQ(cs(f).txtOrg[0]->Text(), "E. coli");
-            EXPECT_EQ(cs(f).header.txtMethod->Text(), "Culture, disc diffusion");  // the request's method
+            EXPECT_EQ(cs(f).header.txtMethod->Text(), "Disc diffusion");  // the saved method, not the request's
             EXPECT_EQ(cs(f).header.dtReportTime->Text(), "02:35:27 PM");  // to the second
             EXPECT_EQ(cs(f).header.dtSubmittedTime->Text(), "09:20:00 AM");
             EXPECT_EQ(cs(f).dtInoculation->Text(), "06/03/2024");
@@ -161,7 +161,7 @@ TEST_F(CSEntry, ASavedResultReopensAndASecondSaveReplacesItsCodes) {
     EXPECT_EQ(str(rows("SELECT SaveMode, DateFinished, strftime('%H:%M:%S', ResultDate), "
                    "Method FROM tbLabResultCS WHERE RequestNum = ?",
                    {"610002"})),
-              "1|6/5/2024 2:00:00 PM|14:35:00|Culture, disc diffusion");
+              "1|6/5/2024 2:00:00 PM|14:35:00|Disc diffusion");
     EXPECT_EQ(count("tbLabLogbook", "610002"), 1);
     EXPECT_EQ(str(scalar("SELECT Verified FROM tbLabLogbook WHERE RequestNum = ?", {"610002"})), "0");  // clerk's save
 }

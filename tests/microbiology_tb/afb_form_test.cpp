@@ -100,8 +100,8 @@ TEST_F(AfbForm, ALoggedResultReopensAndASaveStampsTheEditAndBooksNothingTwice) {
             EXPECT_EQ(lab::HeaderDateTime::dateText(form.dtCollection[0]->dateTime()), "04/01/2024");
             EXPECT_EQ(lab::HeaderDateTime::dateText(form.dtCollection[2]->dateTime()), "04/03/2024");
             EXPECT_EQ(form.rtfComments->Text(), "Specimen adequate.");
-            // The request's method, not the one saved with the result.
-            EXPECT_EQ(form.header.txtMethod->Text(), "Ziehl-Neelsen");
+            // The method saved with the result, not the request's.
+            EXPECT_EQ(form.header.txtMethod->Text(), "Cold stain");
             EXPECT_EQ(lab::HeaderDateTime::dateText(form.header.dtFinishedDate->dateTime()), "04/04/2024");
             EXPECT_EQ(lab::HeaderDateTime::dateText(form.header.dtReportDate->dateTime()), "04/04/2024");
             ui::ComboBox* combo = form.reagentPanel->controls().cboReagent;

@@ -81,14 +81,13 @@ TEST_F(GramStainForm, ASavedResultReopensWithItsTextsButANewHeaderAndAClerkReSav
             EXPECT_EQ(form.txtResult[1]->Text(), "Gram-positive cocci seen");
             EXPECT_EQ(form.txtResult[3]->Text(), ">25");
             EXPECT_EQ(form.txtResult[10]->Text(), "Good quality specimen");
-            // The header is not restored.
-            EXPECT_EQ(form.header.txtAccNum->Text(), "");
+            // The header is not restored but for the sample number a save requires.
+            EXPECT_EQ(form.header.txtAccNum->Text(), "GS-24-0022");
             EXPECT_EQ(lab::HeaderDateTime::dateText(form.header.dtSubmitted->dateTime()),
                       lab::HeaderDateTime::dateText(vb::DateTime::now()));
             // Nothing booked yet: the combo box is empty.
             EXPECT_EQ(form.reagentPanel->controls().cboReagent->Text(), "");
         })
-        .type("txtAccNum", "GS-24-0022")
         .fill("txtResult", 7, "+")
         .click("cmdSave");
     op.on("frmMedTech").close();

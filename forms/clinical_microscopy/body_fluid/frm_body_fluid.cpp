@@ -46,17 +46,6 @@ FrameOptions bodyFluidOptions() {
     return o;
 }
 
-// A saved date-time column; a column without a value shows the clock.
-vb::DateTime savedOrClock(const vb::Variant& v, vb::DateTime clock) {
-    if (vb::IsNull(v) || vb::IsEmpty(v)) return clock;
-    return vb::CDate(v);
-}
-
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
 }  // namespace
 
 frmBodyFluid::frmBodyFluid()
@@ -142,20 +131,13 @@ void frmBodyFluid::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) return;  // a new result keeps the clock of the load
 
-    const RequestContext& c = ctx();
-    const vb::DateTime clock = GetServerDate();
     const auto& row = saved.rows[0];
     for (int i = 0; i < kResults; ++i) txtResult[size_t(i)]->setText(cellText(row.at(size_t(i) + 1)));
     header.txtRemarks->setText(saved.text(0, QStringLiteral("result20")));
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPair(header.dtReportDate, header.dtReportTime,
-                           savedOrClock(saved.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           savedOrClock(saved.value(0, QStringLiteral("samplesubmitted")), clock));
-    showPairShort(header.dtLRADate, header.dtLRATime, savedOrClock(saved.value(0, QStringLiteral("lratime")), clock));
-    header.txtMethod->setText(c.Method);
     // A saved row without a saved header has no finished time: the clock, never the zero date.
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
+    header.showSavedResult(&saved,
+                           everyPair({SavedTime::Lra, SavedTime::Finished}),
+                           GetServerDate(), header.txtMethod);
 }
 
 void frmBodyFluid::saveStatements(const QString& requestNum, int saveMode) {

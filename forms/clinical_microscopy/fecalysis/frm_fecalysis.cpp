@@ -54,11 +54,6 @@ ReagentPanelLayout fecalysisReagentLayout() {
     return l;
 }
 
-vb::DateTime dateOr(const vb::Variant& v, vb::DateTime fallback) {
-    if (vb::IsNull(v) || vb::IsEmpty(v)) return fallback;
-    return vb::CDate(v);
-}
-
 }  // namespace
 
 frmFecalysis::frmFecalysis()
@@ -192,7 +187,6 @@ void frmFecalysis::Fill_Results() {
         rtfComments->setText(saved.text(0, QStringLiteral("result17")));
         txtResult->setText(saved.text(0, QStringLiteral("result16")));
         for (int i = 0; i < kFindings; ++i) xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(i) + 1)));
-        header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
         // The report pair shows its saved texts only where the save marked them as set.
         header.dtReportDate->setValue(vb::IsNull(saved.value(0, QStringLiteral("Result35")))
                                           ? vb::Variant(now)
@@ -200,12 +194,8 @@ void frmFecalysis::Fill_Results() {
         header.dtReportTime->setValue(vb::IsNull(saved.value(0, QStringLiteral("Result36")))
                                           ? vb::Variant(now)
                                           : vb::Variant(vb::CDate(saved.value(0, QStringLiteral("result21")))));
-        const vb::DateTime submitted = dateOr(saved.value(0, QStringLiteral("samplesubmitted")), now);
-        header.dtSubmitted->setValue(vb::Variant(submitted));
-        header.dtSubmittedTime->setValue(vb::Variant(submitted));
-        const vb::DateTime lra = dateOr(saved.value(0, QStringLiteral("lratime")), now);
-        header.dtLRADate->setValue(HeaderDateTime::dateText(lra));
-        header.dtLRATime->setValue(HeaderDateTime::shortTimeText(lra));
+        header.showSavedResult(&saved, {{SavedTime::Submitted}, {SavedTime::Lra, PickerTime::Minutes}}, now,
+                               nullptr);
         reagentPanel->ShowBookedReagent();
     }
     if (header.txtAccNum->Text().isEmpty()) {

@@ -199,20 +199,10 @@ void frmSemenAnalysis::showSavedResult(const QueryRows& rows) {
     for (size_t i = 0; i < xCbo.size(); ++i) xCbo[i]->setListValue(cellText(row[i + 1]));
     for (size_t k = 0; k < txtResult.size(); ++k) txtResult[k]->setText(cellText(row[k + 6]));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    const vb::DateTime clock = GetServerDate();
-    const vb::DateTime reported = HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock);
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, reported);
-    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime,
-                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
-    header.txtMethod->setText(ctx().Method);
     // The save keeps the finished time in the result header; without one the clock.
-    const QueryRows kept = runQuery(
-        QStringLiteral("SELECT DateFinished FROM LABORATORY..tbLabResultHeader WHERE RequestNum = ?"), {ctx().RequestNum});
-    const vb::DateTime finished =
-        kept.isEmpty() ? clock : HeaderDateTime::savedOr(kept.value(0, QStringLiteral("DateFinished")), clock);
-    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Submitted, SavedTime::Lra, SavedTime::Finished, SavedTime::Reported}),
+                           GetServerDate(), header.txtMethod);
     reagentPanel->ShowBookedReagent();
 }
 

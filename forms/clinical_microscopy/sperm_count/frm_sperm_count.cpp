@@ -132,18 +132,10 @@ void frmSpermCount::showSavedResult(const QueryRows& rows) {
     const auto& row = rows.rows[0];
     for (int k = 0; k < kResults; ++k) txtResult[size_t(k)]->setText(cellText(row.at(size_t(k) + 1)));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    const vb::DateTime clock = GetServerDate();
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime,
-                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
-    header.txtMethod->setText(ctx().Method);
     // The finished time the last save kept; a result without one takes the clock.
-    const QueryRows kept = runQuery(
-        QStringLiteral("SELECT DateFinished FROM LABORATORY..tbLabResultHeader WHERE RequestNum = ?"), {ctx().RequestNum});
-    const vb::DateTime finished = kept.isEmpty() ? clock : HeaderDateTime::savedOr(kept.value(0, QStringLiteral("DateFinished")), clock);
-    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, finished);
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Submitted, SavedTime::Lra, SavedTime::Finished, SavedTime::Reported}),
+                           GetServerDate(), header.txtMethod);
 }
 
 QString frmSpermCount::summaryText() const {

@@ -47,16 +47,6 @@ FrameOptions stoneOptions() {
     return o;
 }
 
-vb::DateTime savedOrClock(const vb::Variant& v, vb::DateTime clock) {
-    if (vb::IsNull(v) || vb::IsEmpty(v)) return clock;
-    return vb::CDate(v);
-}
-
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
 }  // namespace
 
 frmStone::frmStone() : ResultFormFrame(QStringLiteral("frmStone"), stoneOptions(), ReleaseConnectionSettings) {
@@ -117,20 +107,15 @@ void frmStone::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) return;  // a new result keeps the clock of the load
 
-    const vb::DateTime clock = GetServerDate();
     const auto& row = saved.rows[0];
     rtfComments->setText(saved.text(0, QStringLiteral("result20")));
     for (int i = 0; i < kFindings; ++i) xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(i) + 1)));
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPair(header.dtReportDate, header.dtReportTime,
-                           savedOrClock(saved.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           savedOrClock(saved.value(0, QStringLiteral("samplesubmitted")), clock));
-    showPairShort(header.dtLRADate, header.dtLRATime, savedOrClock(saved.value(0, QStringLiteral("lratime")), clock));
-    header.txtMethod->setText(ctx().Method);
     // The saved finished time comes back too, so a re-save does not replace it by the clock.
     LoadFormMakerResult();
-    if (!ctx().DateFinished.isZero()) showPairShort(header.dtFinishedDate, header.dtFinishedTime, ctx().DateFinished);
+    header.showSavedResult(&saved,
+                           {{SavedTime::Reported}, {SavedTime::Submitted}, {SavedTime::Lra, PickerTime::Minutes}},
+                           GetServerDate(), header.txtMethod);
+    header.showSavedResult(&saved, {{SavedTime::Finished, PickerTime::Minutes}}, std::nullopt, nullptr);
 }
 
 void frmStone::saveStatements(const QString& requestNum, int saveMode) {

@@ -47,11 +47,6 @@ FrameOptions stoolOptions() {
     return o;
 }
 
-vb::DateTime savedOr(const vb::Variant& v, vb::DateTime fallback) {
-    if (vb::IsNull(v) || vb::IsEmpty(v)) return fallback;
-    return vb::CDate(v);
-}
-
 }  // namespace
 
 frmStool::frmStool() : ResultFormFrame(QStringLiteral("frmStool"), stoolOptions(), ReleaseConnectionSettings) {
@@ -126,14 +121,13 @@ void frmStool::Fill_Results() {
         return;
     }
     // A saved column without a value shows the server's clock, never the zero date.
-    const vb::DateTime clock = GetServerDate();
     const auto& row = saved.rows[0];
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, savedOr(saved.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           savedOr(saved.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPair(header.dtFinishedDate, header.dtFinishedTime,
-                           savedOr(saved.value(0, QStringLiteral("lratime")), clock));
+    // The save keeps the finished time in the LRA column.
+    header.showSavedResult(&saved,
+                           {{SavedTime::Reported, PickerTime::Minutes},
+                            {SavedTime::Submitted},
+                            {SavedTime::Lra, PickerTime::Seconds, SavedTime::Finished}},
+                           GetServerDate(), nullptr);
     rtfOthers->setText(saved.text(0, QStringLiteral("result20")));
     for (int i = 0; i < kFindings; ++i) xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(i) + 1)));
     txtResult->setText(cellText(row.at(9)));

@@ -80,16 +80,6 @@ ReagentPanelLayout urinalysisReagentLayout() {
     return layout;
 }
 
-vb::DateTime savedOrClock(const vb::Variant& v, vb::DateTime clock) {
-    if (vb::IsNull(v) || vb::IsEmpty(v)) return clock;
-    return vb::CDate(v);
-}
-
-void showPairShort(ui::DTPicker* date, ui::DTPicker* time, vb::DateTime value) {
-    date->setValue(HeaderDateTime::dateText(value));
-    time->setValue(HeaderDateTime::shortTimeText(value));
-}
-
 }  // namespace
 
 int urinalysisSavedPosition(int member) { return member < 19 ? member + 1 : member + 2; }
@@ -186,21 +176,14 @@ void frmUrinalysis::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) return;  // a new result keeps the clock of the load
 
-    const RequestContext& c = ctx();
-    const vb::DateTime clock = GetServerDate();
     const auto& row = saved.rows[0];
     rtfComments->setText(saved.text(0, QStringLiteral("Result26")));
     for (int i = 0; i < kFindings; ++i)
         xCbo[size_t(i)]->setListValue(cellText(row.at(size_t(urinalysisSavedPosition(i)))));
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPair(header.dtReportDate, header.dtReportTime,
-                           savedOrClock(saved.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           savedOrClock(saved.value(0, QStringLiteral("samplesubmitted")), clock));
-    showPairShort(header.dtLRADate, header.dtLRATime, savedOrClock(saved.value(0, QStringLiteral("lratime")), clock));
     // A saved row without a saved header has no finished time: the clock, never the zero date.
-    showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
-    header.txtMethod->setText(c.ResultMethod);
+    header.showSavedResult(&saved,
+                           everyPair({SavedTime::Lra, SavedTime::Finished}),
+                           GetServerDate(), header.txtMethod);
 
     reagentPanel->ShowBookedReagent();
 }

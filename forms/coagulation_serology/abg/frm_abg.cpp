@@ -150,16 +150,12 @@ void frmABG::Fill_Results() {
         return;
     }
     // A saved row holds every column; an absent date keeps the clock of loading.
-    auto dateOf = [&saved](const char* column, ui::DTPicker* fallback) {
-        const vb::Variant v = saved.value(0, QString::fromLatin1(column));
-        return vb::IsDate(v) ? vb::CDate(v) : fallback->dateTime();
-    };
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    const vb::DateTime reported = dateOf("ResultDate", header.dtReportDate);
-    header.dtReportDate->setValue(HeaderDateTime::dateText(reported));
-    header.dtReportTime->setValue(HeaderDateTime::shortTimeText(reported));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime, dateOf("samplesubmitted", header.dtSubmitted));
-    ResultHeader::showPair(header.dtFinishedDate, header.dtFinishedTime, dateOf("lratime", header.dtFinishedDate));
+    // The save keeps the finished time in the LRA column.
+    header.showSavedResult(&saved,
+                           {{SavedTime::Reported, PickerTime::Minutes},
+                            {SavedTime::Submitted},
+                            {SavedTime::Lra, PickerTime::Seconds, SavedTime::Finished}},
+                           std::nullopt, nullptr);
     rtfComments->setText(saved.text(0, QStringLiteral("result20")));
     const std::vector<vb::Variant>& row = saved.rows[0];
     for (int element = 0; element < kResultCount; ++element) {

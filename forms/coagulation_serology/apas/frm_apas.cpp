@@ -229,11 +229,7 @@ void frmAPAS::setTabOrder() {
 void frmAPAS::Form_Load() {
     ResultFormFrame::Form_Load();
     // Every picker from the server's clock, to the minute.
-    coag::showPairsShort({{header.dtReportDate, header.dtReportTime},
-                          {header.dtSubmitted, header.dtSubmittedTime},
-                          {header.dtLRADate, header.dtLRATime},
-                          {header.dtFinishedDate, header.dtFinishedTime}},
-                         GetServerDate());
+    coag::showClockShort(header, GetServerDate());
     sstbMain->setTab(0);
 }
 
@@ -242,35 +238,17 @@ void frmAPAS::loadReagentChoices() {
 }
 
 void frmAPAS::Fill_Results() {
-    LoadFormMakerResult();
-    const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
-    if (!saved.isEmpty()) {
-        showSavedResult(saved);
-        return;
-    }
-    coag::showPairsShort({{header.dtReportDate, header.dtReportTime},
-                          {header.dtSubmitted, header.dtSubmittedTime},
-                          {header.dtLRADate, header.dtLRATime},
-                          {header.dtFinishedDate, header.dtFinishedTime}},
-                         coag::serverToday());
+    const QueryRows saved = coag::savedRowOrClock(header);
+    if (!saved.isEmpty()) showSavedResult(saved);
 }
 
 void frmAPAS::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
-    const vb::DateTime clock = GetServerDate();
     for (size_t i = 0; i < txtResult.size() && i + 6 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 6]));
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPair(header.dtReportDate, header.dtReportTime,
-                           coag::savedDateTime(rows.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           coag::savedDateTime(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    coag::showPairShort({header.dtLRADate, header.dtLRATime},
-                        coag::savedDateTime(rows.value(0, QStringLiteral("lratime")), clock));
-    header.txtMethod->setText(c.Method);
-    coag::showPairShort({header.dtFinishedDate, header.dtFinishedTime},
-                        c.DateFinished.isZero() ? clock : c.DateFinished);
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Lra, SavedTime::Finished}),
+                           GetServerDate(), header.txtMethod);
     reagentPanel->ShowBookedReagent();
 }
 

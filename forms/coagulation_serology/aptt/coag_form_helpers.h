@@ -1,35 +1,25 @@
 #pragma once
 // Small steps the clotting-time, typhoid rapid-test and antiphospholipid
-// forms share: their pickers filled from the server's clock or a saved
-// value, and the reagent already booked for a reopened request.
+// forms share: their pickers filled from the server's clock.
+#include "dialogs/dialog_queries.h"
 #include "platform/vb/datetime.h"
-#include "platform/vb/variant.h"
-
-#include <QString>
-#include <initializer_list>
-#include <utility>
-
-namespace ui {
-class DTPicker;
-}
 
 namespace lab {
 
-class ReagentPanel;
+struct ResultHeader;
 
 namespace coag {
-
-using PickerPair = std::pair<ui::DTPicker*, ui::DTPicker*>;
-
-// A picker pair given a date-time as "mm/dd/yyyy" and "HH:mm AM/PM" (seconds zero).
-void showPairShort(const PickerPair& pair, vb::DateTime value);
-void showPairsShort(std::initializer_list<PickerPair> pairs, vb::DateTime value);
 
 // "Select getdate() as DateToday": the clock a new result starts from.
 vb::DateTime serverToday();
 
-// A saved date-time column; an absent or unreadable one gives `fallback`.
-vb::DateTime savedDateTime(const vb::Variant& v, vb::DateTime fallback);
+// Every picker pair of the header given `clock`, the time to the minute.
+void showClockShort(const ResultHeader& header, vb::DateTime clock);
+
+// The request's saved row (Lab_GetResultHcodes, once LoadFormMakerResult has
+// read the saved header); a request without one shows the server's clock in
+// every pair and gives no row.
+QueryRows savedRowOrClock(const ResultHeader& header);
 
 }  // namespace coag
 }  // namespace lab

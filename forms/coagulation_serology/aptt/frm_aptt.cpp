@@ -193,36 +193,16 @@ void frmAPTT::Form_Load() {
 }
 
 void frmAPTT::Fill_Results() {
-    LoadFormMakerResult();
-    const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {ctx().RequestNum});
-    if (!saved.isEmpty()) {
-        showSavedResult(saved);
-        return;
-    }
-    coag::showPairsShort({{header.dtReportDate, header.dtReportTime},
-                          {header.dtSubmitted, header.dtSubmittedTime},
-                          {header.dtLRADate, header.dtLRATime},
-                          {header.dtFinishedDate, header.dtFinishedTime}},
-                         coag::serverToday());
+    const QueryRows saved = coag::savedRowOrClock(header);
+    if (!saved.isEmpty()) showSavedResult(saved);
 }
 
 void frmAPTT::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
-    // A column the row lacks shows the clock of opening, never the zero date.
-    const vb::DateTime clock = GetServerDate();
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    coag::showPairShort({header.dtReportDate, header.dtReportTime},
-                        coag::savedDateTime(rows.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           coag::savedDateTime(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           coag::savedDateTime(rows.value(0, QStringLiteral("lratime")), clock));
     rtfComments->setText(rows.text(0, QStringLiteral("Result7")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
-    txtResult[0]->setText(c.Method);
-    coag::showPairShort({header.dtFinishedDate, header.dtFinishedTime},
-                        c.DateFinished.isZero() ? clock : c.DateFinished);
+    // A column the row lacks shows the clock of opening, never the zero date.
+    header.showSavedResult(&rows, everyPair({SavedTime::Reported, SavedTime::Finished}), GetServerDate(), txtResult[0]);
     reagentPanel->ShowBookedReagent();
 }
 

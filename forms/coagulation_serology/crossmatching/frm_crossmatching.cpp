@@ -287,21 +287,14 @@ void frmCrossmatching::showNewResult() {
 }
 
 void frmCrossmatching::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
     // Absent dates show the clock of opening (a saved row holds all of them).
     const vb::DateTime clock = GetServerDate();
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
-                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Reported, SavedTime::Finished}),
+                           clock, header.txtMethod);
     rtfRemarks->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
-    header.txtMethod->setText(c.Method);
-    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
 
     if (!typingOnly_) {
         ResultHeader::showPairShort(DTextractionDate, DTextractionTime,

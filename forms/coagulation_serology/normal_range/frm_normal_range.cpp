@@ -136,7 +136,9 @@ void frmNormalRange::Fill_Results() {
     RequestContext& c = ctx();
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultNormalRange"), {c.RequestNum});
     if (saved.isEmpty()) return;
-    // The saved panel number wins over the host's; the header stays as loaded.
+    // The saved panel number wins over the host's; the header stays as
+    // loaded but for the saved sample number, which a save requires.
+    header.showSavedResult(&saved, {}, std::nullopt, nullptr);
     c.intResult = vb::CInt(saved.value(0, QStringLiteral("FormType")));
     showPanel(c.intResult);
     const int patient = normalrange::patientBox(c.intResult);

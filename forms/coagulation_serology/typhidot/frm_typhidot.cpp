@@ -193,38 +193,21 @@ void frmtyphidot::Fill_Results() {
 }
 
 void frmtyphidot::fill() {
-    LoadFormMakerResult();
-    const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {ctx().RequestNum});
-    if (!saved.isEmpty()) {
+    const QueryRows saved = coag::savedRowOrClock(header);
+    if (saved.isEmpty())
+        txtResult0->setText(ctx().Specimen);
+    else
         showSavedResult(saved);
-        return;
-    }
-    coag::showPairsShort({{header.dtReportDate, header.dtReportTime},
-                          {header.dtSubmitted, header.dtSubmittedTime},
-                          {header.dtLRADate, header.dtLRATime},
-                          {header.dtFinishedDate, header.dtFinishedTime}},
-                         coag::serverToday());
-    txtResult0->setText(ctx().Specimen);
 }
 
 void frmtyphidot::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
-    const vb::DateTime clock = GetServerDate();
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    coag::showPairShort({header.dtReportDate, header.dtReportTime},
-                        coag::savedDateTime(rows.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           coag::savedDateTime(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           coag::savedDateTime(rows.value(0, QStringLiteral("lratime")), clock));
+    header.showSavedResult(&rows, everyPair({SavedTime::Reported, SavedTime::Finished}), GetServerDate(),
+                           header.txtMethod);
     // Null columns read as empty text.
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     Interpretation->setCaption(rows.text(0, QStringLiteral("Result2")));
     if (row.size() > 1) txtResult0->setText(cellText(row[1]));
-    header.txtMethod->setText(c.Method);
-    coag::showPairShort({header.dtFinishedDate, header.dtFinishedTime},
-                        c.DateFinished.isZero() ? clock : c.DateFinished);
     reagentPanel->ShowBookedReagent();
 }
 

@@ -99,11 +99,12 @@ void fillExamHeader(ResultHeader& header) {
         ResultHeader::showPair(header.dtFinishedDate, header.dtFinishedTime, GetServerDate());
         header.txtAccNum->setText(QString());
         header.txtMethod->setText(QString());
+        header.txtRemarks->setText(QString());
     } else {
-        header.showSaved(GetServerDate());
-        header.txtMethod->setText(c.Method);
+        // A reopened result shows its saved header, remarks and method included.
+        header.showSavedResult(nullptr, everyPair(), GetServerDate(), header.txtMethod);
+        header.txtRemarks->setText(SavedHeader().remarks());
     }
-    header.txtRemarks->setText(QString());
 }
 
 }  // namespace lab

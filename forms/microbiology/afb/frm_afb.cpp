@@ -160,25 +160,18 @@ void frmAfb::showNewResult() {
 }
 
 void frmAfb::showSavedResult(const QueryRows& rows) {
-    const RequestContext& c = ctx();
     const std::vector<vb::Variant>& row = rows.rows[0];
     // A date the row lacks shows the clock of opening, never the zero date.
     const vb::DateTime clock = GetServerDate();
-    header.txtAccNum->setText(rows.text(0, QStringLiteral("AccessionNum")));
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
-                  HeaderDateTime::savedOr(rows.value(0, QStringLiteral("ResultDate")), clock));
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("samplesubmitted")), clock));
-    ResultHeader::showPair(header.dtLRADate, header.dtLRATime,
-                           HeaderDateTime::savedOr(rows.value(0, QStringLiteral("lratime")), clock));
+    header.showSavedResult(&rows,
+                           everyPair({SavedTime::Reported, SavedTime::Finished}),
+                           clock, header.txtMethod);
     rtfComments->setText(rows.text(0, QStringLiteral("result20")));
     for (size_t i = 0; i < txtResult.size() && i + 1 < row.size(); ++i) txtResult[i]->setText(cellText(row[i + 1]));
     const char* const dates[] = {"Result5", "Result6", "Result7"};
     for (size_t i = 0; i < dtCollection.size(); ++i)
         dtCollection[i]->setValue(
             HeaderDateTime::dateText(HeaderDateTime::savedOr(rows.value(0, QString::fromLatin1(dates[i])), clock)));
-    header.txtMethod->setText(c.Method);
-    ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, c.DateFinished.isZero() ? clock : c.DateFinished);
     reagentPanel->ShowBookedReagent();
 }
 

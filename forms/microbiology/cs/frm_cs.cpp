@@ -66,14 +66,6 @@ ui::RichTextBox* boxInFrame(ui::Form& f, const char* frameName, const QString& c
     return f.add<ui::RichTextBox>(QString::fromLatin1(boxName), 120, 270, width - 240, height - 390, fra);
 }
 
-// A saved date-time column into a picker pair; a Null keeps what the pair shows.
-void showSavedPair(ui::DTPicker* date, ui::DTPicker* time, const vb::Variant& v) {
-    if (v.isNull() || v.isEmpty()) return;
-    const vb::DateTime d = vb::CDate(v);
-    if (date) date->setValue(d);
-    if (time) time->setValue(d);
-}
-
 }  // namespace
 
 frmCS::frmCS() : ResultFormFrame(QStringLiteral("frmCS"), csOptions()) { buildControls(); }
@@ -335,24 +327,15 @@ void frmCS::loadSavedFields() {
     const QueryRows r = runProcedure(QStringLiteral("Laboratory..Lab_Get_CSResults"), {ctx().RequestNum});
     if (r.isEmpty()) return;
     auto text = [&r](const char* field) { return r.text(0, QString::fromLatin1(field)); };
-    const vb::Variant reported = r.value(0, QStringLiteral("ResultDate"));
-    if (!reported.isNull()) {
-        header.dtReportDate->setValue(vb::Format(reported, "mm/dd/yyyy"));
-        header.dtReportTime->setValue(vb::Format(reported, "hh:mm:ss AM/PM"));
-    }
     const vb::Variant inoculated = r.value(0, QStringLiteral("InoculationDate"));
     if (!inoculated.isNull()) dtInoculation->setValue(vb::Format(inoculated, "mm/dd/yyyy"));
     rtfOrganism->setText(text("Organism"));
     rtfSpecimen->setText(text("Specimen"));
     rtfAdditional->setText(text("Additional"));
-    header.txtAccNum->setText(text("AccessionNum"));
-    showSavedPair(header.dtSubmitted, header.dtSubmittedTime, r.value(0, QStringLiteral("samplesubmitted")));
-    showSavedPair(header.dtLRADate, header.dtLRATime, r.value(0, QStringLiteral("lratime")));
+    // A date the row lacks keeps what the pair shows.
+    header.showSavedResult(&r, everyPair(), std::nullopt, header.txtMethod);
     rtfMicroscopy->setText(text("Microscopy"));
     for (int i = 0; i < 4; ++i) txtOrg[i]->setText(r.text(0, QStringLiteral("Org%1").arg(i + 1)));
-    header.txtMethod->setText(ctx().Method);
-    // The request's own finished time, so that a re-save keeps it.
-    showSavedPair(header.dtFinishedDate, header.dtFinishedTime, r.value(0, QStringLiteral("DateFinished")));
 }
 
 // --- keys

@@ -146,11 +146,13 @@ void frmGramStain::setTabOrder() {
 void frmGramStain::loadReagentChoices() { reagentPanel->LoadReagentChoices(); }
 
 void frmGramStain::Fill_Results() {
-    // The saved header goes into the RequestContext only: the form shows a new header.
+    // The saved header goes into the RequestContext; the form shows a new
+    // header but for the saved sample number, which a save requires.
     LoadFormMakerResult();
     const RequestContext& c = ctx();
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultGramStain"), {c.RequestNum});
     if (saved.isEmpty()) return;
+    header.showSavedResult(&saved, {}, std::nullopt, nullptr);
     for (size_t i = 0; i < txtResult.size(); ++i) txtResult[i]->setText(saved.text(0, QString::fromLatin1(kColumns[i])));
     reagentPanel->ShowBookedReagent();
 }

@@ -178,14 +178,8 @@ void frmTB::GetResult() {
     const QueryRows saved = runProcedure(QStringLiteral("Lab_FormMaker_GetResult"), {ctx().RequestNum});
     if (saved.isEmpty()) return;
     LoadFormMakerResult();
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    auto showSaved = [&](const char* column, ui::DTPicker* date, ui::DTPicker* time) {
-        const vb::Variant v = saved.value(0, QString::fromLatin1(column));
-        if (v.isNull() || v.isEmpty() || !vb::IsDate(v)) return;  // keeps the clock of opening
-        ResultHeader::showPair(date, time, vb::CDate(v));
-    };
-    showSaved("samplesubmitted", header.dtSubmitted, header.dtSubmittedTime);
-    showSaved("DateFinished", header.dtFinishedDate, header.dtFinishedTime);
+    // A date without a saved value keeps the clock of opening.
+    header.showSavedResult(&saved, {{SavedTime::Submitted}, {SavedTime::Finished}}, std::nullopt, nullptr);
 }
 
 void frmTB::Fill_Results() {

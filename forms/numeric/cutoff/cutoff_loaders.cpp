@@ -80,21 +80,10 @@ void frmWithCutOff::LoadWidalResult() {
             if (++k == 20) k = 21;  // Result20 holds the remarks
         }
     }
-    const RequestContext& c = ctx();
-    header.txtMethod->setText(c.ResultMethod);
-    header.txtAccNum->setText(c.AccessionNum);
     header.txtRemarks->setText(saved.text(0, QStringLiteral("result20")));
     // A time the saved row lacks shows the server's clock, never the zero date.
-    std::optional<vb::DateTime> clock;
-    auto orClock = [&clock](const vb::Variant& v) {
-        if (!v.isNull() && !v.isEmpty() && !v.toDate().isZero()) return v.toDate();
-        if (!clock) clock = GetServerDate();
-        return *clock;
-    };
-    ResultHeader::showPair(header.dtSubmitted, header.dtSubmittedTime,
-                           orClock(saved.value(0, QStringLiteral("samplesubmitted"))));
-    ResultHeader::showPair(header.dtLRADate, header.dtLRATime, orClock(saved.value(0, QStringLiteral("lratime"))));
-    ResultHeader::showPair(header.dtFinishedDate, header.dtFinishedTime, orClock(vb::Variant(c.DateFinished)));
+    header.showSavedResult(&saved, {{SavedTime::Submitted}, {SavedTime::Lra}, {SavedTime::Finished}}, GetServerDate(),
+                           header.txtMethod);
 }
 
 void frmWithCutOff::LookupThresholdValue(int row) {

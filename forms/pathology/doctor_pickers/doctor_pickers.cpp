@@ -143,6 +143,11 @@ void DoctorPickers::fillFromRequest() {
     if (!txtResidentID->Text().isEmpty()) txtResidentName->setText(c.Resident);
 }
 
+void DoctorPickers::showSavedPhysician(const QString& physicianId, const QString& physician) {
+    txtPhysicianID->setText(physicianId);
+    txtPhysician->setText(physician);
+}
+
 void DoctorPickers::SelectPathologist(const QString& code) {
     const FoundDoctor found = DoctorSearch(code);
     if (found.doctorId.isEmpty()) {

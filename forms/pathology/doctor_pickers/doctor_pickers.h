@@ -51,6 +51,8 @@ public:
 
     // The request's doctors: a code from the RequestContext, and its name when the code is not empty.
     void fillFromRequest();
+    // A reopened report: the physician it was saved with (a code, or a name typed freely).
+    void showSavedPhysician(const QString& physicianId, const QString& physician);
 
     void SelectPathologist(const QString& code);
     void SelectPhysician(const QString& code);

@@ -14,12 +14,6 @@ namespace lab {
 
 namespace {
 
-// A saved date-time column; a missing or Null one keeps what the picker shows.
-vb::DateTime savedDate(const QueryRows& saved, const char* column, const ui::DTPicker* fallback) {
-    const vb::Variant v = saved.value(0, QString::fromLatin1(column));
-    return vb::IsDate(v) ? vb::CDate(v) : fallback->dateTime();
-}
-
 void showReportDate(ResultHeader& header, vb::DateTime when) {
     header.dtReportDate->setValue(HeaderDateTime::dateText(when));
     header.dtReportTime->setValue(HeaderDateTime::shortTimeText(when));
@@ -38,6 +32,11 @@ void frmHistopath::Fill_Results() {
             box->setText(QString());
         return;
     }
+    // A date without a saved value keeps what the picker shows.
+    header.showSavedResult(&saved,
+                           {{SavedTime::Reported, PickerTime::Minutes}, {SavedTime::Submitted}, {SavedTime::Lra}},
+                           std::nullopt, nullptr);
+    // The sample number box is the histopath number.
     txtHistopathNum->setText(saved.text(0, QStringLiteral("HistopathNum")));
     rtfSpecimen->setText(saved.text(0, QStringLiteral("Specimen")));
     rtfHistory->setText(saved.text(0, QStringLiteral("clinicaldiagnosis")));
@@ -45,13 +44,8 @@ void frmHistopath::Fill_Results() {
     rtfDiagnosis->setText(saved.text(0, QStringLiteral("Diagnosis")));
     rtfComments->setText(saved.text(0, QStringLiteral("Comments")));
     txtRequestDate->setText(saved.text(0, QStringLiteral("strRequestDate")));
-    showReportDate(header, savedDate(saved, "ResultDate", header.dtReportDate));
-    const vb::DateTime submitted = savedDate(saved, "samplesubmitted", header.dtSubmitted);
-    header.dtSubmitted->setValue(vb::Variant(submitted));
-    header.dtSubmittedTime->setValue(vb::Variant(submitted));
-    const vb::DateTime completed = savedDate(saved, "lratime", header.dtLRADate);
-    header.dtLRADate->setValue(vb::Variant(completed));
-    header.dtLRATime->setValue(vb::Variant(completed));
+    doctors.showSavedPhysician(saved.text(0, QStringLiteral("PhysicianID")),
+                               saved.text(0, QStringLiteral("Physician")));
 }
 
 LogbookValues frmHistopath::logbookValues() const {

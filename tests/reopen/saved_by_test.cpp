@@ -1,0 +1,44 @@
+// The result header names the user who saved it last, whoever saved before.
+#include "forms/clinical_microscopy/body_fluid/frm_body_fluid.h"
+#include "forms/coagulation_serology/aptt/frm_aptt.h"
+#include "platform/ui/test_operator.h"
+#include "tests/support/form_scenario.h"
+
+namespace {
+
+class SavedBy : public formtest::FormScenarioTest {
+protected:
+    static void SetUpTestSuite() {
+        lab::registerBodyFluidForm();
+        lab::registerApttForm();
+        prepareDemoDatabase();
+    }
+    QString area() const override { return QStringLiteral("reopen"); }
+
+    void save(const QString& form, const QString& requestNum, const formtest::Modes& modes, bool typeNumber) {
+        ui::TestOperator op;
+        ui::Visit& visit = op.on(form);
+        if (typeNumber) visit.type("txtAccNum", "S-" + requestNum);
+        visit.click("cmdSave");
+        op.on("frmMedTech").close();
+        op.on("frmReportViewer").close();
+        openRequest(requestNum, modes);
+        EXPECT_TRUE(op.messages().empty());
+    }
+    QString savedBy(const QString& requestNum) const {
+        return scalar("SELECT SavedBy FROM tbLabResultHeader WHERE RequestNum = ?", {requestNum});
+    }
+};
+
+TEST_F(SavedBy, AClerksReSaveNamesTheClerkNotTheFirstSaver) {
+    ASSERT_EQ(savedBy("520022"), "MT002");
+    save("frmBodyFluid", "520022", formtest::Modes{.clerk = true, .editMode = true, .employeeCode = "CLK01"}, false);
+    EXPECT_EQ(savedBy("520022"), "CLK01");
+}
+
+TEST_F(SavedBy, ATechnologistsFirstSaveNamesTheTechnologist) {
+    save("frmAPTT", "710001", formtest::Modes{.employeeCode = "MT003"}, true);
+    EXPECT_EQ(savedBy("710001"), "MT003");
+}
+
+}  // namespace
