@@ -232,8 +232,23 @@ bool SqliteBackend::writes(const std::vector<Step>& steps) {
         case Step::Kind::If:
             if (writes(s.then) || writes(s.otherwise)) return true;
             break;
-        case Step::Kind::Exec:
-            return true;
+        case Step::Kind::Exec: {
+            // A call of a procedure that only reads takes no write lock: with
+            // the journal, a write transaction's commit waits for the disk
+            // even when it changed nothing. (Bounded: a procedure may call itself.)
+            if (++weighing_ > 32) {
+                --weighing_;
+                return true;
+            }
+            std::shared_ptr<const Procedure> target;
+            try {
+                target = find(s.target, Kind::Procedure);
+            } catch (const vb::Error&) {
+            }
+            --weighing_;
+            if (!target || target->writes) return true;
+            break;
+        }
         default:
             break;
         }

@@ -76,6 +76,7 @@ private:
     QHash<QString, std::shared_ptr<const procedures::Program>> statements_;  // fixed statement texts
     QSet<QString> functions_;  // registered SQL functions (lower-case)
     int depth_ = 0;
+    int weighing_ = 0;  // nested look-ups of called procedures while writes() runs
 };
 
 }  // namespace ado::sqlite
