@@ -1,5 +1,5 @@
 // Show_ResultEntry with the real cut-off form, on the
-// demo database and on one with 100,000 more generated requests: opening a
+// demo database and on one with 1,000,000 more generated requests: opening a
 // request (up to the form shown; the operator closes it at once), and a whole
 // save (sample number and result typed, Save, the sign-off dialog, the
 // report rendered into the preview). Neither may grow with the database.
@@ -93,13 +93,13 @@ void saveAndPrint(ui::Operator& op, const QString& formClass) {
 }
 
 void BM_ShowResultEntry_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, openAndClose); }
-void BM_ShowResultEntry_100k(benchmark::State& state) { runRequest(state, benchdb::largeFolder, openAndClose); }
+void BM_ShowResultEntry_1M(benchmark::State& state) { runRequest(state, benchdb::largeFolder, openAndClose); }
 void BM_SaveSignOffPrint_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, saveAndPrint); }
-void BM_SaveSignOffPrint_100k(benchmark::State& state) { runRequest(state, benchdb::largeFolder, saveAndPrint); }
+void BM_SaveSignOffPrint_1M(benchmark::State& state) { runRequest(state, benchdb::largeFolder, saveAndPrint); }
 
 BENCHMARK(BM_ShowResultEntry_Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShowResultEntry_100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowResultEntry_1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSignOffPrint_Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveSignOffPrint_100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSignOffPrint_1M)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "platform/vb/error.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace host {
 
 namespace {
 
-// The rows shown for the requests found (`hits`), in number order.
+// The rows shown for the requests found (a JSON array of their numbers), in number order.
 const char* const ListRows =
     "SELECT r.RequestNum AS RequestNum, r.RequestDate AS RequestDate,"
     "       p.LastName || ', ' || p.FirstName AS Patient, e.ExamName AS ExamName,"
@@ -19,8 +20,8 @@ const char* const ListRows =
     "       e.FormType AS FormType, e.ValueType AS ValueType,"
     "       CASE WHEN l.Verified = 1 THEN 'Verified' WHEN h.RequestNum IS NOT NULL THEN 'Saved' ELSE 'New' END"
     "         AS Status"
-    "  FROM hits x"
-    "  JOIN tbLabRequest r ON r.RequestNum = x.RequestNum"
+    "  FROM json_each(?) x"
+    "  JOIN tbLabRequest r ON r.RequestNum = x.value"
     "  JOIN Patient_Data..tbPatient p ON p.HospNum = r.HospNum"
     "  JOIN Build_File..tbCoLabExam e ON e.Code = r.ExamCode"
     "  LEFT JOIN Build_File..tbCoLabSection s ON s.SectionID = e.SectionID"
@@ -28,12 +29,13 @@ const char* const ListRows =
     "  LEFT JOIN tbLabLogbook l ON l.RequestNum = r.RequestNum"
     " ORDER BY r.RequestNum LIMIT ?";
 
-// One way of finding requests: a query of request numbers in number order
-// ("... ORDER BY RequestNum LIMIT ?", the limit bound last) and its values.
-struct Branch {
-    QString sql;
-    QList<vb::Variant> args;
-};
+using Numbers = QStringList;
+
+Numbers numbers(const std::shared_ptr<ado::Recordset>& rs) {
+    Numbers out;
+    for (const ado::Row& row : rs->Rows()) out << row[0].toString();
+    return out;
+}
 
 // The texts that start with `prefix` lie in [prefix, prefixEnd(prefix)):
 // U+10FFFF sorts after every character.
@@ -53,64 +55,116 @@ QString namePhrase(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
-Branch byNumber(const QString& text) {
-    return {QStringLiteral("SELECT RequestNum FROM tbLabRequest WHERE RequestNum >= ? AND RequestNum < ?"
-                           " ORDER BY RequestNum LIMIT ?"),
-            {text, prefixEnd(text)}};
+// A JSON array of texts.
+QString jsonArray(const Numbers& list) {
+    QString out = QStringLiteral("[");
+    for (const QString& n : list) {
+        if (out.size() > 1) out += u',';
+        out += u'"';
+        for (const QChar ch : n) {
+            if (ch == u'"' || ch == u'\\') out += u'\\';
+            if (ch.unicode() < 0x20) {
+                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
+                continue;
+            }
+            out += ch;
+        }
+        out += u'"';
+    }
+    return out + u']';
+}
+
+Numbers byNumber(ado::Connection& c, const QString& text, const vb::Variant& limit) {
+    return numbers(c.Execute(QStringLiteral("SELECT RequestNum FROM tbLabRequest WHERE RequestNum >= ? AND RequestNum < ?"
+                                            " ORDER BY RequestNum LIMIT ?"),
+                             {text, prefixEnd(text), limit}));
 }
 
 // The examinations are few: their names are read whole, and the requests of
 // each one come from the index in number order (the limit stops each early).
-Branch byExamination(const QString& text) {
-    return {QStringLiteral("SELECT RequestNum FROM tbLabRequest"
-                           " WHERE ExamCode IN (SELECT Code FROM Build_File..tbCoLabExam WHERE ExamName LIKE ? ESCAPE '\\')"
-                           " ORDER BY RequestNum LIMIT ?"),
-            {containsPattern(text)}};
+Numbers byExamination(ado::Connection& c, const QString& text, const vb::Variant& limit) {
+    return numbers(c.Execute(
+        QStringLiteral("SELECT RequestNum FROM tbLabRequest"
+                       " WHERE ExamCode IN (SELECT Code FROM Build_File..tbCoLabExam WHERE ExamName LIKE ? ESCAPE '\\')"
+                       " ORDER BY RequestNum LIMIT ?"),
+        {containsPattern(text), limit}));
 }
 
-// The patients' names: the matching patients come from an index, and their
-// requests from the request index of each. When many patients match, it is
-// quicker to go through the requests in number order and test each one's
-// patient until the list is full: about limit * patients / matches requests
-// are read that way against `matches` index look-ups the other, so the
-// turning point is sqrt(limit * patients).
-Branch byPatient(ado::Connection& c, const QString& text, int limit) {
-    const bool trigrams = text.size() >= 3;
-    const QString source = trigrams ? QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatientNameIndex"
-                                                     " WHERE tbPatientNameIndex MATCH ?")
-                                    : QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatient"
-                                                     " WHERE LastName >= ? AND LastName < ?");
-    const QList<vb::Variant> sourceArgs =
-        trigrams ? QList<vb::Variant>{namePhrase(text)} : QList<vb::Variant>{text, prefixEnd(text)};
-    const Branch scan =
-        trigrams ? Branch{QStringLiteral("SELECT r.RequestNum FROM tbLabRequest r WHERE EXISTS (SELECT 1 FROM "
-                                         "Patient_Data..tbPatient p WHERE p.HospNum = r.HospNum"
-                                         " AND (p.LastName LIKE ? ESCAPE '\\' OR p.FirstName LIKE ? ESCAPE '\\'))"
-                                         " ORDER BY r.RequestNum LIMIT ?"),
-                          {containsPattern(text), containsPattern(text)}}
-                 : Branch{QStringLiteral("SELECT r.RequestNum FROM tbLabRequest r WHERE EXISTS (SELECT 1 FROM "
-                                         "Patient_Data..tbPatient p WHERE p.HospNum = r.HospNum"
-                                         " AND p.LastName >= ? AND p.LastName < ?)"
-                                         " ORDER BY r.RequestNum LIMIT ?"),
-                          sourceArgs};
-    long long matches = 0, turn = 0;
+// The patients a name matches: the query of their hospital numbers through
+// an index, and the same test on one patient row `p`.
+struct NameMatch {
+    QString patients;
+    QString rowTest;
+    QList<vb::Variant> patientArgs;
+    QList<vb::Variant> rowArgs;
+};
+
+NameMatch nameMatch(const QString& text) {
+    NameMatch m;
+    if (text.size() >= 3) {
+        m.patients = QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatientNameIndex WHERE tbPatientNameIndex MATCH ?");
+        m.patientArgs.append(vb::Variant(namePhrase(text)));
+        m.rowTest = QStringLiteral("(p.LastName LIKE ? ESCAPE '\\' OR p.FirstName LIKE ? ESCAPE '\\')");
+        m.rowArgs.append(vb::Variant(containsPattern(text)));
+        m.rowArgs.append(vb::Variant(containsPattern(text)));
+    } else {
+        // One or two letters have no trigram: the start of the last name, from its index.
+        m.patients = QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatient WHERE LastName >= ? AND LastName < ?");
+        m.patientArgs.append(vb::Variant(text));
+        m.patientArgs.append(vb::Variant(prefixEnd(text)));
+        m.rowTest = QStringLiteral("p.LastName >= ? AND p.LastName < ?");
+        m.rowArgs = m.patientArgs;
+    }
+    return m;
+}
+
+// The requests of the patients a name matches. Two ways: find the patients
+// through the name index and take each one's requests from the request
+// index (quick when few match), or read the requests in number order and
+// test each one's patient until the list is full (quick when many do):
+// `matches` index look-ups against about limit * patients / matches requests
+// read, so the turning point is sqrt(limit * patients). How many patients
+// may match is told by the index: the rarest trigram of the text (a text
+// of one or two letters: the last names that start with it, counted up to
+// the turning point).
+Numbers byPatient(ado::Connection& c, const QString& text, int limit) {
+    const NameMatch m = nameMatch(text);
+    const QString scan = QStringLiteral("SELECT r.RequestNum FROM tbLabRequest r WHERE EXISTS (SELECT 1 FROM "
+                                        "Patient_Data..tbPatient p WHERE p.HospNum = r.HospNum AND ") +
+                         m.rowTest + QStringLiteral(") ORDER BY r.RequestNum LIMIT ?");
+    QList<vb::Variant> scanArgs = m.rowArgs;
+    scanArgs << vb::Variant(int32_t(limit));
     try {
         const double patients =
             c.Execute(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM Patient_Data..tbPatient"))->Fields(0).toDouble();
-        turn = std::llround(std::sqrt(double(limit) * patients)) + 1;
-        QList<vb::Variant> args = sourceArgs;
-        args << vb::Variant(int32_t(turn));
-        matches = c.Execute(QStringLiteral("SELECT count(*) FROM (") + source + QStringLiteral(" LIMIT ?)"), args)
-                      ->Fields(0)
-                      .toLong();
+        const double turn = std::sqrt(double(limit) * patients);
+        double matches = 0;
+        if (text.size() >= 3) {
+            QStringList trigrams;
+            const QString folded = text.toLower();
+            for (int i = 0; i + 3 <= folded.size(); ++i) trigrams << folded.mid(i, 3);
+            trigrams.removeDuplicates();
+            const auto rs = c.Execute(QStringLiteral("SELECT count(*), ifnull(min(doc), 0) FROM Patient_Data..tbPatientNameTrigrams"
+                                                     " WHERE term IN (SELECT value FROM json_each(?))"),
+                                      {jsonArray(trigrams)});
+            matches = rs->Fields(0).toLong() == trigrams.size() ? rs->Fields(1).toDouble() : 0.0;
+        } else {
+            matches = c.Execute(QStringLiteral("SELECT count(*) FROM (") + m.patients + QStringLiteral(" LIMIT ?)"),
+                                {m.patientArgs.at(0), m.patientArgs.at(1), vb::Variant(turn + 1)})
+                          ->Fields(0)
+                          .toDouble();
+        }
+        if (matches < turn) {
+            QList<vb::Variant> args = m.patientArgs;
+            args << vb::Variant(int32_t(limit));
+            return numbers(c.Execute(QStringLiteral("SELECT RequestNum FROM tbLabRequest WHERE HospNum IN (") + m.patients +
+                                         QStringLiteral(") ORDER BY RequestNum LIMIT ?"),
+                                     args));
+        }
     } catch (const vb::Error&) {
-        // A database made before the name index: the scan finds the same patients.
-        return scan;
+        // A database made before the name index: the requests are read in order.
     }
-    if (matches >= turn) return scan;
-    return {QStringLiteral("SELECT RequestNum FROM tbLabRequest WHERE HospNum IN (") + source +
-                QStringLiteral(") ORDER BY RequestNum LIMIT ?"),
-            sourceArgs};
+    return numbers(c.Execute(scan, scanArgs));
 }
 
 }  // namespace
@@ -118,24 +172,19 @@ Branch byPatient(ado::Connection& c, const QString& text, int limit) {
 std::shared_ptr<ado::Recordset> findRequests(ado::Connection& c, const QString& text, int limit) {
     const QString search = text.trimmed();
     const vb::Variant limitValue{int32_t(limit)};
-    std::vector<Branch> branches;
+    Numbers found;
     if (search.isEmpty()) {
-        branches.push_back({QStringLiteral("SELECT RequestNum FROM tbLabRequest ORDER BY RequestNum LIMIT ?"), {}});
+        found = numbers(c.Execute(QStringLiteral("SELECT RequestNum FROM tbLabRequest ORDER BY RequestNum LIMIT ?"), {limitValue}));
     } else {
-        branches.push_back(byNumber(search));
-        branches.push_back(byExamination(search));
-        branches.push_back(byPatient(c, search, limit));
+        found << byNumber(c, search, limitValue) << byExamination(c, search, limitValue) << byPatient(c, search, limit);
+        // The union in number order (the database's order: no case).
+        std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        if (found.size() > limit) found.resize(limit);
     }
-    QStringList parts;
-    QList<vb::Variant> args;
-    for (Branch& b : branches) {
-        parts << QStringLiteral("SELECT RequestNum FROM (") + b.sql + u')';
-        args << b.args << limitValue;
-    }
-    args << limitValue;
-    return c.Execute(QStringLiteral("WITH hits AS (") + parts.join(QStringLiteral(" UNION ")) + QStringLiteral(") ") +
-                         QString::fromLatin1(ListRows),
-                     args);
+    return c.Execute(QString::fromLatin1(ListRows), {jsonArray(found), limitValue});
 }
 
 }  // namespace host

@@ -10,6 +10,10 @@ CREATE VIRTUAL TABLE tbPatientNameIndex USING fts5(
   HospNum UNINDEXED, LastName, FirstName, tokenize = 'trigram'
 );
 
+-- The trigrams of the index with the number of patients holding each: the
+-- rarest trigram of a text bounds how many patients it can match.
+CREATE VIRTUAL TABLE tbPatientNameTrigrams USING fts5vocab(tbPatientNameIndex, 'row');
+
 CREATE TRIGGER trPatientNameIndex_Insert AFTER INSERT ON tbPatient BEGIN
   INSERT INTO tbPatientNameIndex (HospNum, LastName, FirstName) VALUES (new.HospNum, new.LastName, new.FirstName);
 END;
@@ -30,3 +34,7 @@ CREATE TRIGGER trPatientNameIndex_Update AFTER UPDATE OF HospNum, LastName, Firs
   DELETE FROM tbPatientNameIndex WHERE length(old.LastName) < 3 AND HospNum = old.HospNum;
   INSERT INTO tbPatientNameIndex (HospNum, LastName, FirstName) VALUES (new.HospNum, new.LastName, new.FirstName);
 END;
+
+-- The names by hospital number, so that testing a request's patient reads
+-- the index alone.
+CREATE INDEX ixPatient_HospNumName ON tbPatient (HospNum, LastName, FirstName);
