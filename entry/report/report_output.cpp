@@ -6,6 +6,7 @@
 #include "platform/report/paged_document.h"
 #include "platform/report/report_printer.h"
 #include "platform/report/report_recorder.h"
+#include "platform/report/table_reader.h"
 #include "platform/ui/constants.h"
 #include "platform/vb/error.h"
 
@@ -80,6 +81,8 @@ void SetReportFolderForTesting(const QString& folder) { folderOverride() = folde
 void OpenReport(const QString& path, const QString& database, const ReportParameters& params) {
     RequestContext& c = ctx();
     c.CurrentReport.reset();
+    // The report reads through the entry object's own connection where its logon is the same.
+    report::shareThreadConnection(c.Connection);
     const report::Application app(ReportFolder());
     report::ReportPtr r = app.openReport(path, 1);
     c.CurrentReport = r;
