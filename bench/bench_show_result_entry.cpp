@@ -161,6 +161,8 @@ void BM_MemoryOver200Opens_Demo(benchmark::State& state) {
     state.counters["growth_MB"] = (after200 - after10) / 1e6;
 }
 
+// First, so that the 10th open is the process's 10th.
+BENCHMARK(BM_MemoryOver200Opens_Demo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShowResultEntry_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowResultEntry_1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSignOffPrint_Demo)->Unit(benchmark::kMillisecond);
@@ -168,6 +170,5 @@ BENCHMARK(BM_SaveSignOffPrint_1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreview_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreview_1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreviewOwnConnection_Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemoryOver200Opens_Demo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
