@@ -12,6 +12,7 @@
 #include "entry/result_entry.h"
 #include "platform/com/registry.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/form.h"
 #include "platform/ui/operator.h"
 #include "forms/numeric/cutoff/cutoff_layout.h"
 #include "forms/numeric/cutoff/frm_with_cutoff.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
@@ -88,6 +90,12 @@ void runRequest(benchmark::State& state, const std::function<QString()>& folder,
 
 void openAndClose(ui::Operator& op, const QString& formClass) { op.on(formClass).close(); }
 
+// The preview closed once its page has been painted (a window shown again
+// is painted from the event loop, which the operator's step may run before).
+void closePreviewShown(ui::Operator& op) {
+    op.on(QStringLiteral("frmReportViewer")).run([](ui::Form& f) { f.window()->repaint(); }).close();
+}
+
 void saveAndPrint(ui::Operator& op, const QString& formClass) {
     op.on(formClass).type(QStringLiteral("txtAccNum"), QStringLiteral("S-B-1"))
         .clickCell(QStringLiteral("grdEntry"), 1, 2)
@@ -95,7 +103,7 @@ void saveAndPrint(ui::Operator& op, const QString& formClass) {
         .press(QStringLiteral("Enter"))
         .click(QStringLiteral("cmdSave"));
     op.on(QStringLiteral("frmMedTech")).close();
-    op.on(QStringLiteral("frmReportViewer")).close();
+    closePreviewShown(op);
 }
 
 void BM_ShowResultEntry_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, openAndClose); }
@@ -118,7 +126,7 @@ void reportPreview(benchmark::State& state, const std::function<QString()>& fold
     const lab::RequestContext& c = lab::ctx();
     const QString file = lab::ReportFolder() + QStringLiteral("\\") + lab::cutoff::reportTemplateFor(c.FormType, c.ValueType, c.Code);
     for (auto _ : state) {
-        op.on(QStringLiteral("frmReportViewer")).close();
+        closePreviewShown(op);
         lab::OpenReport(file, QStringLiteral("LABORATORY"), {c.Address1, c.RequestNum});
         if (ownConnection) report::shareThreadConnection(nullptr);
         lab::ShowReport(false, QStringLiteral("Laboratory Result"), false);
