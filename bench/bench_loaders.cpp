@@ -1,5 +1,5 @@
 // The three loaders' procedures and the hospital header, on the demo
-// database and on one with 100,000 generated requests: their cost must not
+// database and on one with 1,000,000 generated requests: their cost must not
 // grow with the size of the database.
 #include "bench/support/bench_database.h"
 #include "database/lab_database.h"
@@ -36,7 +36,7 @@ void run(benchmark::State& state, const Target& t, const std::function<std::shar
 
 const Target targets[] = {
     {"demo", benchdb::demoFolder, [] { return QStringLiteral("100020"); }, "1120"},
-    {"100k", benchdb::largeFolder, benchdb::largeRequest, "1120"},
+    {"1M", benchdb::largeFolder, benchdb::largeRequest, "1120"},
 };
 
 void registerAll() {

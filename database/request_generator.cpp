@@ -77,7 +77,9 @@ void generateRequests(const QString& folder, int count) {
         conn.RollbackTrans();
         throw;
     }
-    conn.Execute(QStringLiteral("ANALYZE"));
+    // No ANALYZE: a laboratory's database has no statistics, and statistics
+    // taken here, with the result and stock card tables nearly empty, would
+    // give the benchmarks plans that no laboratory runs.
 }
 
 }  // namespace labdb

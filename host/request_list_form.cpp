@@ -2,6 +2,7 @@
 
 #include "host/host_options.h"
 #include "host/open_request.h"
+#include "host/request_search.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/controls/flex_grid.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/vb/conversions.h"
 
+#include <QTimer>
 #include <algorithm>
 
 namespace host {
@@ -19,24 +21,9 @@ namespace host {
 namespace {
 
 constexpr int Margin = 120;
-constexpr int ListLimit = 500;
-
-// The requests the laboratory has open, newest number last; the search text
-// matches the request number, the patient's name or the examination.
-const char* const RequestQuery =
-    "SELECT r.RequestNum AS RequestNum, r.RequestDate AS RequestDate,"
-    "       p.LastName || ', ' || p.FirstName AS Patient, e.ExamName AS ExamName,"
-    "       ifnull(s.LabSection, e.SectionID) AS Section,"
-    "       e.FormType AS FormType, e.ValueType AS ValueType,"
-    "       CASE WHEN h.RequestNum IS NOT NULL THEN 'Saved' ELSE 'New' END AS Status"
-    "  FROM tbLabRequest r"
-    "  JOIN Patient_Data..tbPatient p ON p.HospNum = r.HospNum"
-    "  JOIN Build_File..tbCoLabExam e ON e.Code = r.ExamCode"
-    "  LEFT JOIN Build_File..tbCoLabSection s ON s.SectionID = e.SectionID"
-    "  LEFT JOIN tbLabResultHeader h ON h.RequestNum = r.RequestNum"
-    " WHERE ? = '' OR r.RequestNum LIKE ? || '%' OR p.LastName LIKE '%' || ? || '%'"
-    "    OR p.FirstName LIKE '%' || ? || '%' OR e.ExamName LIKE '%' || ? || '%'"
-    " ORDER BY r.RequestNum LIMIT ?";
+// How long the list waits after the last keystroke before it searches, so
+// that typing a request number runs one search, not one a key.
+constexpr int SearchDelayMs = 150;
 
 QString cellText(const vb::Variant& v, bool date = false) {
     if (v.isNull() || v.isEmpty()) return QString();
@@ -69,10 +56,16 @@ frmRequestList::frmRequestList(com::DispatchPtr entry, const HostOptions& option
     lblSearch->setCaption(QStringLiteral("&Find:"));
     txtSearch = add<ui::TextBox>(QStringLiteral("txtSearch"), Margin + 960, 855, 5000, 315);
     txtSearch->setToolTipText(QStringLiteral("Request number, patient name or examination"));
-    txtSearch->Change = [this] { refresh(); };
+    searchTimer_ = new QTimer(txtSearch->widget());
+    searchTimer_->setSingleShot(true);
+    searchTimer_->setInterval(SearchDelayMs);
+    QObject::connect(searchTimer_, &QTimer::timeout, searchTimer_, [this] { ui::guarded([this] { refresh(); }); });
+    txtSearch->Change = [this] { searchTimer_->start(); };
     txtSearch->KeyPress = [this](int16_t& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
+            // Enter opens the first match of what was typed, searched now if the wait is not over.
+            if (searchTimer_->isActive()) refresh();
             openSelected();
         }
     };
@@ -137,15 +130,15 @@ void frmRequestList::Form_Resize() {
     cmdClose->Move(w - 1500, h - 600);
 }
 
+bool frmRequestList::searchPending() const { return searchTimer_->isActive(); }
+
 void frmRequestList::refresh() {
-    const QString search = txtSearch->Text().trimmed();
-    const vb::Variant s(search);
-    auto rs = connection().Execute(QString::fromLatin1(RequestQuery),
-                                   {s, s, s, s, s, vb::Variant(int32_t(ListLimit))});
+    searchTimer_->stop();
+    auto rs = findRequests(connection(), txtSearch->Text());
     const auto& rows = rs->Rows();
     static const QStringList headers = {"Request No.", "Requested", "Patient", "Examination",
                                         "Section", "Format", "Status"};
-    static const int widths[] = {1150, 2050, 2400, 3300, 2450, 750, 750};
+    static const int widths[] = {1150, 2050, 2400, 3300, 2450, 750, 900};
     grdRequests->setRedraw(false);
     grdRequests->setCols(static_cast<int>(headers.size()));
     grdRequests->setRows(std::max<int>(2, static_cast<int>(rows.size()) + 1));
@@ -179,8 +172,8 @@ void frmRequestList::refresh() {
     }
     grdRequests->setRedraw(true);
     cmdOpen->setEnabled(!rows.empty());
-    lblCount->setCaption(rows.size() >= size_t(ListLimit)
-                             ? QStringLiteral("First %1 requests shown; type to narrow the list").arg(ListLimit)
+    lblCount->setCaption(rows.size() >= size_t(RequestListLimit)
+                             ? QStringLiteral("First %1 requests shown; type to narrow the list").arg(RequestListLimit)
                              : QStringLiteral("%1 request(s)").arg(rows.size()));
 }
 

@@ -9,6 +9,7 @@
 namespace ado {
 class Connection;
 }
+class QTimer;
 namespace ui {
 class CommandButton;
 class FlexGrid;
@@ -28,6 +29,8 @@ public:
     // Opens the result entry of the selected request (errors are shown; the list stays).
     void openSelected();
     int listedRequests() const;
+    // True while the list waits for the typing to stop before it searches.
+    bool searchPending() const;
 
 protected:
     void Form_Load() override;
@@ -49,6 +52,7 @@ private:
     ui::CommandButton* cmdOpen = nullptr;
     ui::CommandButton* cmdRefresh = nullptr;
     ui::CommandButton* cmdClose = nullptr;
+    QTimer* searchTimer_ = nullptr;
 };
 
 }  // namespace host

@@ -7,7 +7,7 @@
 
 namespace benchdb {
 
-inline constexpr int LargeRequests = 100000;
+inline constexpr int LargeRequests = 1000000;
 
 QString demoFolder();
 // The demo database plus `LargeRequests` generated ones ("G0000001" ...).

@@ -23,7 +23,7 @@ CREATE TABLE tbLabRequest (
   Status        TEXT NOT NULL DEFAULT 'R'         -- R requested, L logged, V verified
 );
 CREATE INDEX ixLabRequest_RefNum ON tbLabRequest (RefNum);
-CREATE INDEX ixLabRequest_HospNum ON tbLabRequest (HospNum);
+CREATE INDEX ixLabRequest_HospNum ON tbLabRequest (HospNum, RequestNum);
 
 -- The laboratory logbook: one row per request that has been received.
 CREATE TABLE tbLabLogbook (

@@ -2,10 +2,12 @@
 
 #include "entry/report/frm_report_viewer.h"
 #include "entry/request_context.h"
+#include "platform/com/apartment.h"
 #include "platform/report/application.h"
 #include "platform/report/paged_document.h"
 #include "platform/report/report_printer.h"
 #include "platform/report/report_recorder.h"
+#include "platform/report/table_reader.h"
 #include "platform/ui/constants.h"
 #include "platform/vb/error.h"
 
@@ -71,6 +73,25 @@ QString printNameOf(const report::Report& r, const QString& requestNum) {
     return request.isEmpty() ? name : name + QLatin1Char(' ') + request;
 }
 
+// The preview window, kept for the thread's next print once it is closed:
+// building it costs more than reading the report. A preview opened while
+// the kept one is on show gets a window of its own.
+struct KeptPreview {
+    std::shared_ptr<frmReportViewer> form;
+    ~KeptPreview() {
+        // The thread ends after the application object is gone (at process
+        // exit): the window cannot be destroyed any more, so it is left.
+        if (!QCoreApplication::instance() && form) new std::shared_ptr<frmReportViewer>(std::move(form));
+    }
+};
+
+std::shared_ptr<frmReportViewer> previewWindow() {
+    std::shared_ptr<frmReportViewer>& kept = com::ApartmentState<KeptPreview>::current().form;
+    if (kept && kept->isLoaded()) return std::make_shared<frmReportViewer>();
+    if (!kept) kept = std::make_shared<frmReportViewer>();
+    return kept;
+}
+
 report::ReportPtr currentReport() {
     report::ReportPtr r = ctx().CurrentReport;
     if (!r) throw vb::Error(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set: no report is open"));
@@ -89,6 +110,8 @@ void SetReportFolderForTesting(const QString& folder) { folderOverride() = folde
 void OpenReport(const QString& path, const QString& database, const ReportParameters& params) {
     RequestContext& c = ctx();
     c.CurrentReport.reset();
+    // The report reads through the entry object's own connection where its logon is the same.
+    report::shareThreadConnection(c.Connection);
     const report::Application app(ReportFolder());
     report::ReportPtr r = app.openReport(path, 1);
     c.CurrentReport = r;
@@ -118,13 +141,14 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint) {
         ctx().CurrentReport.reset();
         return;
     }
-    auto viewer = std::make_shared<frmReportViewer>();
+    auto viewer = previewWindow();
     viewer->setShowGroupTree(showGroupTree);
     viewer->Load();  // setting the caption loads the window: the report is read and laid out now
     viewer->setCaption(caption);
     viewer->setDirectPrint(directPrint);
     report::ReportViewer& v = viewer->crViewer1->viewer();
     v.zoom(report::ReportViewer::ZoomPageWidth);
+    v.showPage(1);  // at the top, wherever the last print was left
     if (v.document()) report::recorder::record(QStringLiteral("preview"), *r, *v.document(), caption);
     viewer->Show(ui::vbModal);
     viewer.reset();

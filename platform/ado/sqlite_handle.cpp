@@ -200,7 +200,9 @@ bool parseIsoDate(const QString& s, vb::DateTime& out, bool strict) {
 }
 
 QString isoText(vb::DateTime value) {
-    return value.toQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The fields as they are (a local QDateTime in a skipped hour would be invalid).
+    return value.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           value.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 vb::Variant columnValue(sqlite3_stmt* stmt, int column, ColumnKind kind) {

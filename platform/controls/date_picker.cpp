@@ -5,9 +5,34 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <ctime>
 
 namespace ui {
+
+namespace {
+
+// The edit holds the value as its fields read (a date-time has no zone), in
+// UTC: local time would be converted again on every change, and with TZ
+// unset each conversion re-reads the zone file.
+QDateTime toEdit(vb::DateTime d) { return QDateTime(d.date(), d.time(), Qt::UTC); }
+vb::DateTime fromEdit(const QDateTime& d) { return vb::DateTime::fromQDateTime(d); }
+
+// While TZ is unset, glibc looks the zone file up again on every local-time
+// conversion (the clock, the calendar's days); naming that same file in TZ
+// makes it read the file once. Done once, when the first picker is made.
+void pinTimeZone() {
+    static const bool pinned = [] {
+        if (!qEnvironmentVariableIsEmpty("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime"))) return false;
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+        return true;
+    }();
+    (void)pinned;
+}
+
+}  // namespace
 
 QString qtDisplayFormat(const QString& f) {
     const bool ampm = f.contains(QStringLiteral("AM/PM"), Qt::CaseInsensitive) || f.contains(QStringLiteral("tt")) ||
@@ -64,6 +89,7 @@ QString qtDisplayFormat(const QString& f) {
 }
 
 DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
+    pinTimeZone();
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
     auto* outer = new QWidget;
@@ -75,10 +101,11 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     tick_->setVisible(false);
     tick_->setFocusPolicy(Qt::NoFocus);
     edit_ = new QDateTimeEdit(outer);
-    edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
-    edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    edit_->setTimeSpec(Qt::UTC);
+    edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC));
+    edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
     edit_->setCalendarPopup(true);
-    edit_->setDateTime(vb::DateTime::now().toQDateTime());
+    edit_->setDateTime(toEdit(vb::DateTime::now()));
     edit_->setFocusPolicy(Qt::StrongFocus);
     lay->addWidget(tick_);
     lay->addWidget(edit_, 1);
@@ -127,17 +154,20 @@ void DTPicker::applyFormat() {
     case dtpCustom: display = qtDisplayFormat(customFormat_.isEmpty() ? QStringLiteral("M/d/yyyy") : customFormat_); break;
     default: display = QStringLiteral("M/d/yyyy"); break;
     }
-    edit_->blockSignals(true);
-    const QDateTime keep = edit_->dateTime();
-    edit_->setDisplayFormat(display);
-    edit_->setDateTime(keep);
-    edit_->blockSignals(false);
+    // Setting the pattern parses it and lays the sections out again: only when it changes.
+    if (display != edit_->displayFormat()) {
+        edit_->blockSignals(true);
+        const QDateTime keep = edit_->dateTime();
+        edit_->setDisplayFormat(display);
+        edit_->setDateTime(keep);
+        edit_->blockSignals(false);
+    }
     const bool timeOnly = !display.contains(u'd') && !display.contains(u'M') && !display.contains(u'y');
     edit_->setCalendarPopup(!upDown_ && !timeOnly);
     edit_->setButtonSymbols(upDown_ || timeOnly ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
 }
 
-vb::DateTime DTPicker::dateTime() const { return vb::DateTime::fromQDateTime(edit_->dateTime()); }
+vb::DateTime DTPicker::dateTime() const { return fromEdit(edit_->dateTime()); }
 
 vb::Variant DTPicker::Value() const {
     if (checkBox_ && !tick_->isChecked()) return vb::Variant::null();
@@ -157,7 +187,7 @@ void DTPicker::setValue(const vb::Variant& v) {
     const vb::DateTime d = vb::CDate(v);
     const bool wasNull = checkBox_ && !tick_->isChecked();
     edit_->blockSignals(true);
-    edit_->setDateTime(d.toQDateTime());
+    edit_->setDateTime(toEdit(d));
     edit_->blockSignals(false);
     if (wasNull) {
         tick_->setChecked(true);
@@ -206,10 +236,10 @@ void DTPicker::setUpDown(bool on) {
     applyFormat();
 }
 
-vb::Variant DTPicker::MinDate() const { return vb::Variant(vb::DateTime::fromQDateTime(edit_->minimumDateTime())); }
-void DTPicker::setMinDate(const vb::Variant& v) { edit_->setMinimumDateTime(vb::CDate(v).toQDateTime()); }
-vb::Variant DTPicker::MaxDate() const { return vb::Variant(vb::DateTime::fromQDateTime(edit_->maximumDateTime())); }
-void DTPicker::setMaxDate(const vb::Variant& v) { edit_->setMaximumDateTime(vb::CDate(v).toQDateTime()); }
+vb::Variant DTPicker::MinDate() const { return vb::Variant(fromEdit(edit_->minimumDateTime())); }
+void DTPicker::setMinDate(const vb::Variant& v) { edit_->setMinimumDateTime(toEdit(vb::CDate(v))); }
+vb::Variant DTPicker::MaxDate() const { return vb::Variant(fromEdit(edit_->maximumDateTime())); }
+void DTPicker::setMaxDate(const vb::Variant& v) { edit_->setMaximumDateTime(toEdit(vb::CDate(v))); }
 
 int DTPicker::Year() const { return edit_->date().year(); }
 int DTPicker::Month() const { return edit_->date().month(); }

@@ -22,6 +22,7 @@ void PageView::setDocument(std::shared_ptr<const PagedDocument> doc) {
     doc_ = std::move(doc);
     page_ = 0;
     cachePage_ = -1;
+    cache_ = QImage();  // the last report's page goes with it
     setMinimumSize(sizeHint());
     update();
 }

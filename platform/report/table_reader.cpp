@@ -17,6 +17,22 @@ QString quoted(const QString& value) {
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
+std::weak_ptr<ado::Connection>& threadConnection() {
+    thread_local std::weak_ptr<ado::Connection> shared;
+    return shared;
+}
+
+// The shared connection when it is open on what `logon` names.
+std::shared_ptr<ado::Connection> sharedFor(const LogOnInfo& logon) {
+    std::shared_ptr<ado::Connection> c = threadConnection().lock();
+    if (!c || c->State() != ado::adStateOpen) return nullptr;
+    const ado::ConnectionString cs = ado::ConnectionString::parse(c->ConnectionString());
+    if (cs.dataSource() != logon.server || cs.initialCatalog().compare(logon.database, Qt::CaseInsensitive) != 0 ||
+        cs.userId() != logon.user)
+        return nullptr;
+    return c;
+}
+
 class DatabaseReader : public TableReader {
 public:
     TableRows read(const LogOnInfo& logon, const QString& sql, const QList<vb::Variant>& args) override {
@@ -31,6 +47,10 @@ public:
 
 private:
     ado::Connection& connectionFor(const LogOnInfo& logon) {
+        if (std::shared_ptr<ado::Connection> shared = sharedFor(logon)) {
+            held_ = shared;  // kept for this render, should its owner let go meanwhile
+            return *held_;
+        }
         const QString key = logon.server + QChar(0) + logon.database + QChar(0) + logon.user + QChar(0) + logon.password;
         auto it = connections_.find(key);
         if (it == connections_.end()) {
@@ -42,6 +62,7 @@ private:
     }
 
     std::map<QString, std::unique_ptr<ado::Connection>> connections_;
+    std::shared_ptr<ado::Connection> held_;
 };
 
 }  // namespace
@@ -56,5 +77,7 @@ QString connectionString(const LogOnInfo& logon) {
 }
 
 std::unique_ptr<TableReader> makeDatabaseReader() { return std::make_unique<DatabaseReader>(); }
+
+void shareThreadConnection(const std::shared_ptr<ado::Connection>& connection) { threadConnection() = connection; }
 
 }  // namespace report

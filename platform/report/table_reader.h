@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <memory>
 
+namespace ado {
+class Connection;
+}
+
 namespace report {
 
 struct TableRows {
@@ -23,8 +27,15 @@ public:
     virtual TableRows read(const LogOnInfo& logon, const QString& sql, const QList<vb::Variant>& args) = 0;
 };
 
-// The reader over the database layer.
+// The reader over the database layer. A table whose logon names the data
+// source, catalog and user of the thread's shared connection (below) is read
+// through it; other logons get a connection of their own for the render.
 std::unique_ptr<TableReader> makeDatabaseReader();
+
+// The connection this thread's reports read through while it is open (the
+// caller's own, already logged on): no connection is opened, attached and
+// prepared again for every print. Held weakly; nullptr clears it.
+void shareThreadConnection(const std::shared_ptr<ado::Connection>& connection);
 
 // The connection string of a logon ("...;Initial Catalog=DB;Data Source=SERVER"),
 // without the password, which goes to the connection apart from it.

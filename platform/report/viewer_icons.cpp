@@ -54,17 +54,25 @@ void magnifier(QPainter& p, bool plus) {
     if (plus) p.drawLine(QPointF(9.5, 6.5), QPointF(9.5, 12.5));
 }
 
+// Drawn once per icon: a viewer is built for every preview. Never destroyed,
+// since at exit the application goes before the statics.
+template <typename Paint>
+QIcon kept(const Paint& paint) {
+    static const QIcon* icon = new QIcon(drawn(paint));
+    return *icon;
+}
+
 }  // namespace
 
-QIcon firstPage() { return drawn([](QPainter& p) { bar(p, 5); triangle(p, 9, true); triangle(p, 15, true); }); }
-QIcon previousPage() { return drawn([](QPainter& p) { triangle(p, 8, true); }); }
-QIcon nextPage() { return drawn([](QPainter& p) { triangle(p, 9, false); }); }
-QIcon lastPage() { return drawn([](QPainter& p) { triangle(p, 2, false); triangle(p, 8, false); bar(p, 16.5); }); }
-QIcon zoomIn() { return drawn([](QPainter& p) { magnifier(p, true); }); }
-QIcon zoomOut() { return drawn([](QPainter& p) { magnifier(p, false); }); }
+QIcon firstPage() { return kept([](QPainter& p) { bar(p, 5); triangle(p, 9, true); triangle(p, 15, true); }); }
+QIcon previousPage() { return kept([](QPainter& p) { triangle(p, 8, true); }); }
+QIcon nextPage() { return kept([](QPainter& p) { triangle(p, 9, false); }); }
+QIcon lastPage() { return kept([](QPainter& p) { triangle(p, 2, false); triangle(p, 8, false); bar(p, 16.5); }); }
+QIcon zoomIn() { return kept([](QPainter& p) { magnifier(p, true); }); }
+QIcon zoomOut() { return kept([](QPainter& p) { magnifier(p, false); }); }
 
 QIcon printer() {
-    return drawn([](QPainter& p) {
+    return kept([](QPainter& p) {
         p.setPen(QPen(Ink, 1.4));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6.5, 2.5, 11, 7));                // paper in

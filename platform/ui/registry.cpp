@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -81,11 +82,19 @@ QFont defaultFont() {
 
 void installRouter();  // router.cpp
 
+// What the style's pieces of a few open forms take.
+constexpr int PixmapCacheKb = 2048;
+
 void ensureSetup() {
     static bool done = false;
     if (done || !qApp) return;
     done = true;
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+    // The style keeps the pieces it paints keyed by each widget's palette,
+    // and a control with colours of its own has a palette of its own: the
+    // pieces of a form never serve the next one, so the cache (10 MB by
+    // default) only fills with dead ones. Keep it to what one form uses.
+    QPixmapCache::setCacheLimit(PixmapCacheKb);
     QPalette p = QApplication::style()->standardPalette();
     const auto sys = [](Color c) { return toQColor(c); };
     p.setColor(QPalette::Window, sys(vbButtonFace));

@@ -57,7 +57,12 @@ bool combine(int y, int mo, int d, const QString& timeText, DateTime& out) {
         ms = parseTimeText(timeText);
         if (ms < 0) return false;
     }
-    out = DateTime::fromQDateTime(QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms)));
+    // From the fields, not through the local clock: a time that a daylight-saving
+    // change skips there is still the time written.
+    const QTime t = QTime::fromMSecsSinceStartOfDay(ms);
+    const DateTime whole = DateTime::fromDateTime(y, mo, d, t.hour(), t.minute(), t.second());
+    out = t.msec() == 0 ? whole
+                        : DateTime(whole.serial() + (whole.serial() < 0 ? -1 : 1) * t.msec() / 86400000.0);
     return true;
 }
 

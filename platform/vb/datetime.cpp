@@ -55,7 +55,10 @@ DateTime DateTime::fromDateTime(int year, int month, int day, int hour, int minu
 
 DateTime DateTime::now() { return fromQDateTime(QDateTime::currentDateTime()); }
 
-DateTime DateTime::today() { return fromQDateTime(QDateTime(QDate::currentDate(), QTime(0, 0))); }
+DateTime DateTime::today() {
+    const QDate d = QDate::currentDate();
+    return fromDate(d.year(), d.month(), d.day());
+}
 
 QDate DateTime::date() const {
     int64_t days = 0, ms = 0;

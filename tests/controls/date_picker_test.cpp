@@ -4,6 +4,7 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/conversions.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,4 +96,23 @@ TEST(DTPicker, TypingChangesTheValueAndEnterMovesOn) {
     EXPECT_EQ(f->dtSubmitted->Month(), 2);
     EXPECT_EQ(f->changes, 2);
     EXPECT_EQ(where, "dtSubmittedTime");
+}
+
+// A picker keeps the date and time it is given: the clock's local time is
+// not applied to it, so an hour that a daylight-saving change skips (or
+// repeats) in the workstation's zone stays as typed.
+TEST(DTPicker, KeepsTheTimeGivenInAnyZone) {
+    const QByteArray tz = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    {
+        auto f = std::make_shared<frmDates>();
+        f->dtSubmittedTime->setValue(vb::Variant("03/10/2024 02:30:00 AM"));  // skipped there that night
+        EXPECT_EQ(f->dtSubmittedTime->Text(), "02:30:00 AM");
+        EXPECT_EQ(vb::Format(f->dtSubmittedTime->Value(), "mm/dd/yyyy HH:mm AM/PM"), "03/10/2024 02:30 AM");
+        f->dtSubmitted->setValue(vb::Variant("11/03/2024"));
+        EXPECT_EQ(f->dtSubmitted->Text(), "11/03/2024");
+    }
+    if (tz.isNull()) qunsetenv("TZ"); else qputenv("TZ", tz);
+    tzset();
 }

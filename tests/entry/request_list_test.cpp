@@ -5,12 +5,15 @@
 #include "platform/controls/flex_grid.h"
 #include "platform/ui/test_operator.h"
 #include "tests/entry/entry_fixture.h"
+#include "tests/support/request_list_wait.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using entrytest::EntryTest;
+
+using hosttest::waitForSearch;
 
 TEST_F(EntryTest, RequestListFindsByNameWithAnApostropheAndOpensTheRequest) {
     host::HostOptions options;
@@ -19,6 +22,7 @@ TEST_F(EntryTest, RequestListFindsByNameWithAnApostropheAndOpensTheRequest) {
     op.on("frmRequestList")
         .run([](ui::Form& f) { EXPECT_GE(static_cast<host::frmRequestList&>(f).listedRequests(), 58); })
         .type("txtSearch", "O'BRIEN")
+        .run(waitForSearch)
         .run([](ui::Form& f) {
             auto& list = static_cast<host::frmRequestList&>(f);
             auto* grid = f.control<ui::FlexGrid>("grdRequests");

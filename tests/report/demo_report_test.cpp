@@ -4,6 +4,7 @@
 #include "database/lab_database.h"
 #include "entry/report/report_output.h"
 #include "entry/request_context.h"
+#include "platform/ado/connection.h"
 #include "platform/report/report_recorder.h"
 #include "platform/ui/test_operator.h"
 #include "platform/vb/error.h"
@@ -49,6 +50,41 @@ TEST(DemoReport, PrintsTheSavedRequestFromTheDemoDatabase) {
                              "ANTI-HCV", "0.42", "NON - REACTIVE", "1.00", "S-24-3610", "04/01/2024 03:30 PM",
                              "Specimen slightly hemolyzed.", "MARK OCAMPO, RMT", "0051877"})
         EXPECT_TRUE(pdf.contains(part)) << part << "\n" << pdf.toStdString();
+}
+
+// A print reads through the thread's own connection (the entry object's)
+// when the report's logon names the same database: nothing is opened again,
+// and it sees what that connection sees.
+TEST(DemoReport, ReadsThroughTheThreadsOwnConnection) {
+    const QString base = testenv::freshDir("demo-report-shared");
+    const QString data = QDir(base + "/data").absolutePath();
+    labdb::createDatabase(data, true);
+    lab::SetReportFolderForTesting({});
+    auto& c = ctx();
+    c.Company = "RIVERSIDE GENERAL HOSPITAL";
+    c.Address1 = "123 Mabini Street, Riverside City";
+    c.Server = data;
+    c.User.clear();
+    c.Password.clear();
+    c.Connection = std::make_shared<ado::Connection>();
+    c.Connection->Open(labdb::connectionString(data));
+    c.Connection->BeginTrans();
+    c.Connection->Execute("UPDATE tbLabResultHeader SET AccessionNum = 'S-NOT-YET-COMMITTED' WHERE RequestNum = '360010'");
+    report::recorder::clear();
+    report::recorder::start({});
+
+    ui::TestOperator op;
+    op.on("frmReportViewer").press("Escape");
+    lab::OpenReport(lab::ReportFolder() + "\\LabPrint_Test.RPT", "LABORATORY", {c.Address1, "360010"});
+    lab::ShowReport(false, "Laboratory Result", false);
+    report::recorder::stop();
+    c.Connection->RollbackTrans();
+    c.Connection->Close();
+    c.Connection.reset();
+
+    const auto recorded = report::recorder::reports();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_TRUE(recorded[0].plainText.contains("S-NOT-YET-COMMITTED")) << recorded[0].plainText.toStdString();
 }
 
 // Every template shipped in the reports folder opens: its directives, its

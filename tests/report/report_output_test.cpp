@@ -7,6 +7,7 @@
 #include "platform/report/paged_document.h"
 #include "platform/report/report.h"
 #include "platform/report/report_printer.h"
+#include "platform/report/report_viewer.h"
 #include "platform/report/report_recorder.h"
 #include "platform/report/report_viewer.h"
 #include "platform/ui/picture.h"
@@ -22,6 +23,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using lab::ctx;
@@ -239,6 +242,39 @@ TEST_F(ReportOutput, PreviewShowsTheRequestAndClosingReleasesTheReport) {
     for (const char* part : {"DELA CRUZ, JUAN P.", "100001", "Hemoglobin", "138", "120 - 160", "Hematocrit", "0.41"})
         EXPECT_TRUE(pdf.contains(part)) << part << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains("s3cret"));
+}
+
+// The preview window is kept for the next print; the next print shows its
+// own report from the top, at the width of the page, with its own caption.
+TEST_F(ReportOutput, TheNextPreviewShowsOnlyItsOwnReportFromTheTop) {
+    ui::TestOperator op;
+    int firstZoom = 0;
+    op.on("frmReportViewer")
+        .run([&](ui::Form& f) {
+            auto& v = static_cast<lab::frmReportViewer&>(f).crViewer1->viewer();
+            firstZoom = v.zoomPercent();
+            v.zoom(300);  // the user zooms in and scrolls down
+            v.findChild<QScrollArea*>("pageArea")->verticalScrollBar()->setValue(400);
+        })
+        .press("Escape");
+    op.on("frmReportViewer")
+        .run([&](ui::Form& f) {
+            auto& form = static_cast<lab::frmReportViewer&>(f);
+            auto& v = form.crViewer1->viewer();
+            EXPECT_EQ(f.Caption(), "Typhoid Result");
+            EXPECT_EQ(v.zoomPercent(), firstZoom);
+            EXPECT_EQ(v.currentPage(), 1);
+            EXPECT_EQ(v.findChild<QScrollArea*>("pageArea")->verticalScrollBar()->value(), 0);
+            EXPECT_TRUE(form.shownText().contains("O'BRIEN, ANNE"));
+            EXPECT_FALSE(form.shownText().contains("DELA CRUZ"));
+        })
+        .press("Escape");
+    lab::OpenReport(path("LabPrint_Fixture.RPT"), "LABORATORY", {ctx().Address1, "100001", "0"});
+    lab::ShowReport(false, "Laboratory Result", false);
+    lab::OpenReport(path("LabPrint_Fixture.RPT"), "LABORATORY", {ctx().Address1, "R'1--", "0"});
+    lab::ShowReport(false, "Typhoid Result", false);
+    EXPECT_FALSE(ctx().CurrentReport);
+    EXPECT_EQ(report::recorder::reports().size(), 2);
 }
 
 TEST_F(ReportOutput, ValuesWithApostrophesAndCommentMarksAreBound) {
