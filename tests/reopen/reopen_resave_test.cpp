@@ -23,7 +23,11 @@
 #include "forms/microbiology/tb/frm_tb.h"
 #include "forms/numeric/cutoff/frm_with_cutoff.h"
 #include "forms/numeric/normal_values/frm_with_normal_values.h"
+#include "forms/microbiology/bacteriology/frm_microbiology.h"
+#include "forms/pathology/bethesda/frm_bethesda.h"
 #include "forms/pathology/histopath/frm_histopath.h"
+#include "forms/pathology/pap_smear_digits/frm_pap_smear.h"
+#include "forms/pathology/papsmear/frm_papsmear.h"
 #include "platform/ui/test_operator.h"
 #include "platform/vb/conversions.h"
 #include "tests/support/form_scenario.h"
@@ -37,6 +41,7 @@ struct SavedRequest {
     const char* form;          // the form's class
     const char* request;       // a saved demo request it opens
     void (*registerForm)();
+    enum class Way { Dispatch, Chooser, ClassName } way = Way::Dispatch;  // how the request reaches the form
     friend void PrintTo(const SavedRequest& r, std::ostream* os) { *os << r.form << " " << r.request; }
 };
 
@@ -118,10 +123,15 @@ TEST_P(ReopenResave, AnUntouchedResaveStoresWhatWasSaved) {
             else
                 ADD_FAILURE() << m.toStdString();
         });
+        if (p.way == SavedRequest::Way::Chooser)
+            op.on("frmBethesda").click("optChoice", 0).click("cmdUse");  // the Bethesda choice
         op.on(p.form).click("cmdSave");
         op.on("frmMedTech").close();
         op.on("frmReportViewer").close();
-        openRequest(p.request, formtest::Modes{.editMode = true});
+        if (p.way == SavedRequest::Way::ClassName)
+            openByClassName(p.form, p.request, formtest::Modes{.editMode = true});
+        else
+            openRequest(p.request, formtest::Modes{.editMode = true});
         EXPECT_TRUE(op.messages().empty()) << op.messages().front().prompt.toStdString();
     }
     const auto after = stored(p.request);
@@ -157,7 +167,15 @@ const SavedRequest kSavedRequests[] = {
     {"frmABG", "720061", lab::registerABGForm},
     {"frmANAPanel", "720071", lab::registerANAPanelForm},
     {"frmNormalRange", "730020", lab::registerNormalRangeForm},
+    {"frmMicrobiology", "620002", lab::registerMicrobiologyForm},
     {"frmHistopath", "810002", lab::registerHistopathForm},
+    {"frmPapsmear", "820002",
+     [] {
+         lab::registerBethesdaForm();
+         lab::registerPapsmearForm();
+     },
+     SavedRequest::Way::Chooser},
+    {"frmPap_Smear", "820006", lab::registerPapSmearDigitForm, SavedRequest::Way::ClassName},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, ReopenResave, ::testing::ValuesIn(kSavedRequests),
