@@ -130,14 +130,16 @@ LogbookValues ResultFormFrame::logbookValues() const {
 
 bool ResultFormFrame::Save_Entries() {
     setMousePointer(ui::vbHourglass);
+    LogbookValues logbook;
     try {
-        header.capture();
+        if (options_.headerIntoContext) header.capture();
+        logbook = logbookValues();  // a picker text that does not convert fails the save here
     } catch (const std::exception& e) {
         ShowSaveFailure(errorDescription(e), options_.save.failureMessage);
         return false;
     }
     SaveSequence sequence(options_.save);
-    const bool ok = sequence.run(saveUnits(), VerifyRequested, logbookValues(),
+    const bool ok = sequence.run(saveUnits(), VerifyRequested, logbook,
                                  options_.save.reagentBooking ? reagents() : nullptr);
     if (ok) setMousePointer(ui::vbDefault);
     return ok;

@@ -57,7 +57,8 @@
 //   shown its message; the form stays open with what was typed and the
 //   buttons come back. A failing sign-off or printout is shown, and the form
 //   closes (the save is committed by then).
-// - Save_Entries (default): header.capture() into the RequestContext, then
+// - Save_Entries (default): header.capture() into the RequestContext (unless
+//   options.headerIntoContext is off), then
 //   SaveSequence over saveUnits() (default: one unit, ctx().RequestNum, with
 //   saveStatements(requestNum, saveMode)) in one transaction, with the logbook
 //   values of logbookValues() (override for the finished time in place of the
@@ -96,6 +97,7 @@ struct FrameOptions {
     bool printOnlyWhenAsked = false; // print only from cmdPrint (the cut-off form prints from every button)
     bool signOff = true;             // the sign-off dialog after a successful save
     bool loadSavedHeader = true;     // LoadFormMakerResult in Form_Load (forms reading their own row turn it off)
+    bool headerIntoContext = true;   // the save copies the header into the RequestContext (else only logbookValues() reads it)
     SaveRules save;
 };
 

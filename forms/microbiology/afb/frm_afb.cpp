@@ -30,6 +30,7 @@ constexpr int kField = 315;
 
 FrameOptions afbOptions() {
     FrameOptions o;
+    o.headerIntoContext = false;
     o.header.reportPickers = true;
     o.header.remarks = false;      // the remarks are rtfComments in the frame "Remarks"
     o.clock = NewResultClock::Server;
@@ -194,21 +195,9 @@ std::vector<vb::Variant> frmAfb::saveValues(int saveMode) const {
             header.finished().text()};
 }
 
-bool frmAfb::Save_Entries() {
+LogbookValues frmAfb::logbookValues() const {
     // The header goes to the logbook and the save statement, not into the RequestContext.
-    setMousePointer(ui::vbHourglass);
-    LogbookValues logbook;
-    try {
-        logbook = LogbookValues{header.submitted().value(), header.lra().value(), header.txtAccNum->Text(),
-                                std::nullopt};
-    } catch (const std::exception& e) {
-        ShowSaveFailure(errorDescription(e));
-        return false;
-    }
-    SaveSequence sequence(frameOptions().save);
-    const bool ok = sequence.run(saveUnits(), VerifyRequested, logbook, reagents());
-    if (ok) setMousePointer(ui::vbDefault);
-    return ok;
+    return LogbookValues{header.submitted().value(), header.lra().value(), header.txtAccNum->Text(), std::nullopt};
 }
 
 void frmAfb::saveStatements(const QString& requestNum, int saveMode) {

@@ -30,7 +30,6 @@ public:
 
     void Fill_Results() override;
     void Print_Result() override;
-    bool Save_Entries() override;
 
     // The 15 values of Lab_Save_AFB for a save mode, in order.
     std::vector<vb::Variant> saveValues(int saveMode) const;
@@ -48,6 +47,7 @@ protected:
     void loadReagentChoices() override;
     const ReagentSelection* reagents() const override { return &reagentSelection_; }
     void saveStatements(const QString& requestNum, int saveMode) override;
+    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();

@@ -39,6 +39,7 @@ const char* const kCaptions[] = {"Specimen Source ",      "Gram Stain Result ", 
 
 FrameOptions gramStainOptions() {
     FrameOptions o;
+    o.headerIntoContext = false;
     o.header.method = false;
     o.header.remarks = false;
     o.header.reportPickers = true;
@@ -163,21 +164,9 @@ std::vector<vb::Variant> frmGramStain::saveValues() const {
     return v;
 }
 
-bool frmGramStain::Save_Entries() {
+LogbookValues frmGramStain::logbookValues() const {
     // The logbook takes the finished time as its second date-time.
-    setMousePointer(ui::vbHourglass);
-    LogbookValues logbook;
-    try {
-        logbook = LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                                std::nullopt};
-    } catch (const std::exception& e) {
-        ShowSaveFailure(errorDescription(e));
-        return false;
-    }
-    SaveSequence sequence(frameOptions().save);
-    const bool ok = sequence.run(saveUnits(), VerifyRequested, logbook, reagents());
-    if (ok) setMousePointer(ui::vbDefault);
-    return ok;
+    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(), std::nullopt};
 }
 
 void frmGramStain::saveStatements(const QString&, int) {

@@ -27,7 +27,6 @@ public:
 
     void Fill_Results() override;
     void Print_Result() override;
-    bool Save_Entries() override;
 
     // The 13 values of LAB_Save_GramStain, in order.
     std::vector<vb::Variant> saveValues() const;
@@ -39,6 +38,7 @@ protected:
     void loadReagentChoices() override;
     const ReagentSelection* reagents() const override { return &reagentSelection_; }
     void saveStatements(const QString& requestNum, int saveMode) override;
+    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();

@@ -37,6 +37,7 @@ const char* const kDrugColumns[] = {"Streptomycin", "Isoniazid", "Rifampicin", "
 
 FrameOptions tbOptions() {
     FrameOptions o;
+    o.headerIntoContext = false;
     o.header.method = false;
     o.header.remarks = false;
     o.header.reportPickers = true;
@@ -216,21 +217,9 @@ std::vector<vb::Variant> frmTB::saveValues() const {
     return v;
 }
 
-bool frmTB::Save_Entries() {
-    // The header is not kept in the RequestContext: only the logbook row takes it.
-    setMousePointer(ui::vbHourglass);
-    LogbookValues logbook;
-    try {
-        logbook = LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                                std::nullopt};
-    } catch (const std::exception& e) {
-        ShowSaveFailure(errorDescription(e));
-        return false;
-    }
-    SaveSequence sequence(frameOptions().save);
-    const bool ok = sequence.run(saveUnits(), VerifyRequested, logbook, nullptr);
-    if (ok) setMousePointer(ui::vbDefault);
-    return ok;
+LogbookValues frmTB::logbookValues() const {
+    // The logbook takes the finished time; the header is not kept in the RequestContext.
+    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(), std::nullopt};
 }
 
 void frmTB::saveStatements(const QString&, int) {

@@ -27,7 +27,6 @@ public:
 
     void Fill_Results() override;
     void Print_Result() override;
-    bool Save_Entries() override;
     // The saved result header into the RequestContext and onto the header.
     void GetResult();
 
@@ -50,6 +49,7 @@ public:
 
 protected:
     void saveStatements(const QString& requestNum, int saveMode) override;
+    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();
