@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 
 namespace lab {
@@ -18,31 +19,28 @@ struct SharedForms {
 
 using Apartment = com::ApartmentState<SharedForms>;
 
-// The GUI thread's state ends at process exit, after the application object
-// is gone, when windows can no longer be destroyed: its forms are released
-// as the application ends instead (Qt runs its post routines first thing).
-// Other threads end while the application lives.
 void releaseGuiThreadForms() {
     if (Apartment::exists()) Apartment::reset();
 }
 
-void releaseBeforeTheApplicationEnds() {
-    static bool registered = false;
-    if (registered || !QCoreApplication::instance() ||
+}  // namespace
+
+// Qt runs its post routines first thing as the application object goes.
+void releaseAsTheApplicationEnds(void (*release)()) {
+    static QSet<void (*)()> registered;
+    if (registered.contains(release) || !QCoreApplication::instance() ||
         QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
-    qAddPostRoutine(releaseGuiThreadForms);
-    registered = true;
+    qAddPostRoutine(release);
+    registered.insert(release);
 }
-
-}  // namespace
 
 std::shared_ptr<ui::Form> sharedFormInstance(const QString& className) {
     auto& forms = Apartment::current().instances;
     auto it = forms.find(className);
     if (it != forms.end()) return *it;
     auto form = createFormClass(className);
-    releaseBeforeTheApplicationEnds();
+    releaseAsTheApplicationEnds(releaseGuiThreadForms);
     forms.insert(className, form);
     return form;
 }

@@ -2,6 +2,7 @@
 
 #include "entry/report/frm_report_viewer.h"
 #include "entry/request_context.h"
+#include "entry/shared_forms.h"
 #include "platform/com/apartment.h"
 #include "platform/report/application.h"
 #include "platform/report/paged_document.h"
@@ -78,17 +79,20 @@ QString printNameOf(const report::Report& r, const QString& requestNum) {
 // the kept one is on show gets a window of its own.
 struct KeptPreview {
     std::shared_ptr<frmReportViewer> form;
-    ~KeptPreview() {
-        // The thread ends after the application object is gone (at process
-        // exit): the window cannot be destroyed any more, so it is left.
-        if (!QCoreApplication::instance() && form) new std::shared_ptr<frmReportViewer>(std::move(form));
-    }
 };
+using KeptPreviewState = com::ApartmentState<KeptPreview>;
+
+void releaseKeptPreview() {
+    if (KeptPreviewState::exists()) KeptPreviewState::reset();
+}
 
 std::shared_ptr<frmReportViewer> previewWindow() {
-    std::shared_ptr<frmReportViewer>& kept = com::ApartmentState<KeptPreview>::current().form;
+    std::shared_ptr<frmReportViewer>& kept = KeptPreviewState::current().form;
     if (kept && kept->isLoaded()) return std::make_shared<frmReportViewer>();
-    if (!kept) kept = std::make_shared<frmReportViewer>();
+    if (!kept) {
+        kept = std::make_shared<frmReportViewer>();
+        releaseAsTheApplicationEnds(releaseKeptPreview);
+    }
     return kept;
 }
 

@@ -115,12 +115,10 @@ TEST_P(ReopenResave, AnUntouchedResaveStoresWhatWasSaved) {
     ASSERT_TRUE(before.count("tbLabLogbook")) << "the demo request is not logged";
     {
         ui::TestOperator op;
-        // A form that does not sign off or print on Save leaves these unused.
-        QStringList unused;
-        op.setFailureHandler([&unused](const QString& m) {
-            if (m.contains("never came up") && (m.startsWith("frmMedTech") || m.startsWith("frmReportViewer")))
-                unused << m;
-            else
+        // A form that does not sign off or print on Save leaves these steps unused
+        // (the operator reports them as it goes, at the end of this block).
+        op.setFailureHandler([](const QString& m) {
+            if (!(m.contains("never came up") && (m.startsWith("frmMedTech") || m.startsWith("frmReportViewer"))))
                 ADD_FAILURE() << m.toStdString();
         });
         if (p.way == SavedRequest::Way::Chooser)
