@@ -15,32 +15,58 @@ Dispatch::~Dispatch() { --liveObjects; }
 long liveObjectCount() { return liveObjects.load(); }
 
 void Dispatch::addMethod(const QString& name, Method method) {
-    Member* m = find(name);
-    if (!m) {
-        index_.insert(name.toLower(), members_.size());
-        members_.push_back({name, {}, {}, {}});
-        m = &members_.back();
+    if (Member* m = indexed_ ? find(name) : nullptr) {
+        m->method = std::move(method);
+        return;
     }
-    m->method = std::move(method);
+    members_.push_back({name, std::move(method), {}, {}, true});
+    if (indexed_) index_.insert(name.toLower(), members_.size() - 1);
 }
 
 void Dispatch::addProperty(const QString& name, Getter getter, Setter setter) {
-    Member* m = find(name);
-    if (!m) {
-        index_.insert(name.toLower(), members_.size());
-        members_.push_back({name, {}, {}, {}});
-        m = &members_.back();
+    if (Member* m = indexed_ ? find(name) : nullptr) {
+        m->getter = std::move(getter);
+        m->setter = std::move(setter);
+        return;
     }
-    m->getter = std::move(getter);
-    m->setter = std::move(setter);
+    members_.push_back({name, {}, std::move(getter), std::move(setter), false});
+    if (indexed_) index_.insert(name.toLower(), members_.size() - 1);
+}
+
+// A name registered again keeps its first place; a method registration
+// replaces the method, a property registration the getter and setter.
+void Dispatch::buildIndex() const {
+    std::vector<Member> merged;
+    merged.reserve(members_.size());
+    index_.reserve(qsizetype(members_.size()));
+    for (Member& m : members_) {
+        const QString key = m.name.toLower();
+        auto it = index_.constFind(key);
+        if (it == index_.constEnd()) {
+            index_.insert(key, merged.size());
+            merged.push_back(std::move(m));
+            continue;
+        }
+        Member& first = merged[*it];
+        if (m.isMethod) {
+            first.method = std::move(m.method);
+        } else {
+            first.getter = std::move(m.getter);
+            first.setter = std::move(m.setter);
+        }
+    }
+    members_ = std::move(merged);
+    indexed_ = true;
 }
 
 Dispatch::Member* Dispatch::find(const QString& name) {
+    if (!indexed_) buildIndex();
     auto it = index_.constFind(name.toLower());
     return it == index_.constEnd() ? nullptr : &members_[*it];
 }
 
 const Dispatch::Member* Dispatch::find(const QString& name) const {
+    if (!indexed_) buildIndex();
     auto it = index_.constFind(name.toLower());
     return it == index_.constEnd() ? nullptr : &members_[*it];
 }
@@ -81,6 +107,7 @@ void Dispatch::put(const QString& prop, const vb::Variant& value) {
 bool Dispatch::hasMember(const QString& name) const { return find(name) != nullptr; }
 
 QStringList Dispatch::memberNames() const {
+    if (!indexed_) buildIndex();
     QStringList out;
     for (const Member& m : members_) out << m.name;
     return out;

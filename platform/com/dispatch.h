@@ -65,13 +65,18 @@ private:
         Method method;
         Getter getter;
         Setter setter;
+        bool isMethod = false;  // what registered it (a later one of the same name merges into the first)
     };
     Member* find(const QString& name);
     const Member* find(const QString& name) const;
+    // Controls register dozens of members each and most are never called by
+    // name: the index is built on the first look-up, not on registration.
+    void buildIndex() const;
     [[noreturn]] void notSupported(const QString& name) const;
 
-    std::vector<Member> members_;
-    QHash<QString, size_t> index_;  // lower-cased name -> members_
+    mutable std::vector<Member> members_;
+    mutable QHash<QString, size_t> index_;  // lower-cased name -> members_
+    mutable bool indexed_ = false;
 };
 
 using DispatchPtr = std::shared_ptr<Dispatch>;

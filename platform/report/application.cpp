@@ -4,8 +4,12 @@
 #include "platform/report/template_parser.h"
 #include "platform/vb/error.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace report {
 
@@ -14,12 +18,36 @@ namespace {
 // Sub-reports may hold sub-reports; a file that includes itself stops here.
 constexpr int MaxDepth = 8;
 
+// Templates parsed before, by file, with the bytes they were parsed from: a
+// print reads the file again and parses it only when it has changed. A spec
+// is never changed once made, so prints on any thread may share it.
+struct ParsedTemplate {
+    QByteArray bytes;
+    std::shared_ptr<const TemplateSpec> spec;
+};
+constexpr qsizetype MaxParsedTemplates = 64;
+QMutex parsedMutex;
+QHash<QString, ParsedTemplate>& parsedTemplates() {
+    static QHash<QString, ParsedTemplate> parsed;
+    return parsed;
+}
+
 std::shared_ptr<const TemplateSpec> readTemplate(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Cannot read the report template %1: %2")
                                 .arg(QFileInfo(file).fileName(), f.errorString()));
-    return std::make_shared<const TemplateSpec>(parseTemplate(QString::fromUtf8(f.readAll()), QFileInfo(file).fileName()));
+    const QByteArray bytes = f.readAll();
+    {
+        QMutexLocker lock(&parsedMutex);
+        auto it = parsedTemplates().constFind(file);
+        if (it != parsedTemplates().constEnd() && it->bytes == bytes) return it->spec;
+    }
+    auto spec = std::make_shared<const TemplateSpec>(parseTemplate(QString::fromUtf8(bytes), QFileInfo(file).fileName()));
+    QMutexLocker lock(&parsedMutex);
+    if (parsedTemplates().size() >= MaxParsedTemplates) parsedTemplates().clear();
+    parsedTemplates().insert(file, {bytes, spec});
+    return spec;
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ PagedDocument::PagedDocument(const QString& html, const PageSpec& page, QString 
     font.setPointSizeF(10);
     doc_->setDefaultFont(font);
     doc_->setBaseUrl(QUrl::fromLocalFile(QDir(baseFolder).absolutePath() + QLatin1Char('/')));
-    doc_->setHtml(html);
+    // The page size first: the text is then laid out once, at its width.
     doc_->setPageSize(QSizeF(pageSize_.width() - 2 * margin_, pageSize_.height() - 2 * margin_ - footer_));
+    doc_->setHtml(html);
 }
 
 PagedDocument::~PagedDocument() = default;

@@ -72,3 +72,38 @@ TEST(Dispatch, ObjectsAreCountedWhileAlive) {
     }
     EXPECT_EQ(com::liveObjectCount(), before);
 }
+
+// A name registered again, in any case, before or after the first call by
+// name: the later registration replaces what it registers, the name keeps
+// its first place.
+namespace {
+class Reregistered : public com::Dispatch {
+public:
+    Reregistered() {
+        addProperty("Value", [] { return vb::Variant(int32_t(1)); });
+        addMethod("Other", [](com::Args&) { return vb::Variant(int32_t(2)); });
+        addMethod("VALUE", [](com::Args&) { return vb::Variant(int32_t(3)); });
+        addProperty("value", [] { return vb::Variant(int32_t(4)); }, [this](const vb::Variant& v) { put_ = v; });
+    }
+    void later() {
+        addProperty("other", [] { return vb::Variant(int32_t(5)); });
+        addMethod("Added", [](com::Args&) { return vb::Variant(int32_t(6)); });
+    }
+    vb::Variant put_;
+};
+}  // namespace
+
+TEST(Dispatch, ALaterRegistrationOfANameReplacesItsPart) {
+    Reregistered d;
+    com::Args none;
+    EXPECT_EQ(d.invoke("Value", none), vb::Variant(int32_t(3)));  // the method
+    EXPECT_EQ(d.get("Value"), vb::Variant(int32_t(4)));           // the later getter
+    d.put("VALUE", vb::Variant(int32_t(9)));
+    EXPECT_EQ(d.put_, vb::Variant(int32_t(9)));
+    EXPECT_EQ(d.memberNames(), (QStringList{"Value", "Other"}));
+    d.later();
+    EXPECT_EQ(d.get("Other"), vb::Variant(int32_t(5)));
+    EXPECT_EQ(d.invoke("Other", none), vb::Variant(int32_t(2)));
+    EXPECT_EQ(d.call("added"), vb::Variant(int32_t(6)));
+    EXPECT_EQ(d.memberNames(), (QStringList{"Value", "Other", "Added"}));
+}
