@@ -5,9 +5,11 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <ctime>
+#include <functional>
 
 namespace ui {
 
@@ -31,6 +33,35 @@ void pinTimeZone() {
     }();
     (void)pinned;
 }
+
+// Applies the picker's pending display pattern before the edit is first
+// polished, sized, painted or handed input, so a pattern set right after
+// construction is parsed once instead of once per setter.
+class PendingFormat : public QObject {
+public:
+    PendingFormat(QObject* parent, std::function<void()> apply) : QObject(parent), apply_(std::move(apply)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::FocusIn: apply_(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> apply_;
+};
 
 }  // namespace
 
@@ -113,8 +144,10 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     attach(outer);
     adopt(edit_);
     adopt(tick_);
-    lastSerial_ = dateTime().serial();
-    applyFormat();
+    lastSerial_ = fromEdit(edit_->dateTime()).serial();
+    formatPending_ = true;
+    pending_ = new PendingFormat(edit_, [this] { ensureFormat(); });
+    edit_->installEventFilter(pending_);
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this] { onUserChange(); });
     QObject::connect(tick_, &QCheckBox::clicked, tick_, [this](bool on) {
         edit_->setEnabled(on);
@@ -137,7 +170,18 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
                 [this](const vb::Variant& v) { setCheckBox(v.toBool()); });
 }
 
-QWidget* DTPicker::focusWidget() const { return edit_; }
+// The edit may outlive the picker (its form keeps the widgets): it gets its
+// pattern now and must not call back. The filter goes with the edit.
+DTPicker::~DTPicker() {
+    if (!pending_) return;
+    ensureFormat();
+    delete pending_.data();
+}
+
+QWidget* DTPicker::focusWidget() const {
+    ensureFormat();
+    return edit_;
+}
 
 void DTPicker::applyColors() {
     QPalette p = edit_->palette();
@@ -147,6 +191,14 @@ void DTPicker::applyColors() {
 }
 
 void DTPicker::applyFormat() {
+    formatPending_ = true;
+    // Until the edit is polished nothing shows the pattern: it is applied then, or on the first read.
+    if (edit_->testAttribute(Qt::WA_WState_Polished)) ensureFormat();
+}
+
+void DTPicker::ensureFormat() const {
+    if (!formatPending_) return;
+    formatPending_ = false;
     QString display;
     switch (format_) {
     case dtpLongDate: display = QStringLiteral("dddd, MMMM dd, yyyy"); break;
@@ -167,7 +219,10 @@ void DTPicker::applyFormat() {
     edit_->setButtonSymbols(upDown_ || timeOnly ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
 }
 
-vb::DateTime DTPicker::dateTime() const { return fromEdit(edit_->dateTime()); }
+vb::DateTime DTPicker::dateTime() const {
+    ensureFormat();
+    return fromEdit(edit_->dateTime());
+}
 
 vb::Variant DTPicker::Value() const {
     if (checkBox_ && !tick_->isChecked()) return vb::Variant::null();
@@ -185,6 +240,7 @@ void DTPicker::setValue(const vb::Variant& v) {
         return;
     }
     const vb::DateTime d = vb::CDate(v);
+    ensureFormat();
     const bool wasNull = checkBox_ && !tick_->isChecked();
     edit_->blockSignals(true);
     edit_->setDateTime(toEdit(d));
@@ -202,6 +258,7 @@ void DTPicker::setValue(const vb::Variant& v) {
 }
 
 void DTPicker::onUserChange() {
+    ensureFormat();
     const double now = dateTime().serial();
     const bool isNull = checkBox_ && !tick_->isChecked();
     if (now == lastSerial_ && isNull == lastNull_) return;
@@ -220,7 +277,10 @@ void DTPicker::setCustomFormat(const QString& pattern) {
     applyFormat();
 }
 
-QString DTPicker::Text() const { return edit_->text(); }
+QString DTPicker::Text() const {
+    ensureFormat();
+    return edit_->text();
+}
 
 void DTPicker::setCheckBox(bool on) {
     checkBox_ = on;
@@ -236,16 +296,46 @@ void DTPicker::setUpDown(bool on) {
     applyFormat();
 }
 
-vb::Variant DTPicker::MinDate() const { return vb::Variant(fromEdit(edit_->minimumDateTime())); }
-void DTPicker::setMinDate(const vb::Variant& v) { edit_->setMinimumDateTime(toEdit(vb::CDate(v))); }
-vb::Variant DTPicker::MaxDate() const { return vb::Variant(fromEdit(edit_->maximumDateTime())); }
-void DTPicker::setMaxDate(const vb::Variant& v) { edit_->setMaximumDateTime(toEdit(vb::CDate(v))); }
+vb::Variant DTPicker::MinDate() const {
+    ensureFormat();
+    return vb::Variant(fromEdit(edit_->minimumDateTime()));
+}
+void DTPicker::setMinDate(const vb::Variant& v) {
+    ensureFormat();
+    edit_->setMinimumDateTime(toEdit(vb::CDate(v)));
+}
+vb::Variant DTPicker::MaxDate() const {
+    ensureFormat();
+    return vb::Variant(fromEdit(edit_->maximumDateTime()));
+}
+void DTPicker::setMaxDate(const vb::Variant& v) {
+    ensureFormat();
+    edit_->setMaximumDateTime(toEdit(vb::CDate(v)));
+}
 
-int DTPicker::Year() const { return edit_->date().year(); }
-int DTPicker::Month() const { return edit_->date().month(); }
-int DTPicker::Day() const { return edit_->date().day(); }
-int DTPicker::Hour() const { return edit_->time().hour(); }
-int DTPicker::Minute() const { return edit_->time().minute(); }
-int DTPicker::Second() const { return edit_->time().second(); }
+int DTPicker::Year() const {
+    ensureFormat();
+    return edit_->date().year();
+}
+int DTPicker::Month() const {
+    ensureFormat();
+    return edit_->date().month();
+}
+int DTPicker::Day() const {
+    ensureFormat();
+    return edit_->date().day();
+}
+int DTPicker::Hour() const {
+    ensureFormat();
+    return edit_->time().hour();
+}
+int DTPicker::Minute() const {
+    ensureFormat();
+    return edit_->time().minute();
+}
+int DTPicker::Second() const {
+    ensureFormat();
+    return edit_->time().second();
+}
 
 }  // namespace ui

@@ -10,6 +10,8 @@
 #include "platform/ui/control.h"
 #include "platform/vb/variant.h"
 
+#include <QPointer>
+
 class QDateTimeEdit;
 class QCheckBox;
 
@@ -23,6 +25,7 @@ inline constexpr int dtpCustom = 3;
 class DTPicker : public Control {
 public:
     DTPicker();
+    ~DTPicker() override;
 
     // The date-time, or Null when unticked.
     vb::Variant Value() const;
@@ -63,15 +66,18 @@ protected:
 
 private:
     void applyFormat();
+    void ensureFormat() const;
     void onUserChange();
     QDateTimeEdit* edit_ = nullptr;
     QCheckBox* tick_ = nullptr;
+    QPointer<QObject> pending_;  // applies the pattern on the edit's first polish
     int format_ = dtpShortDate;
     QString customFormat_;
     bool checkBox_ = false;
     bool upDown_ = false;
     double lastSerial_ = 0;
     bool lastNull_ = false;
+    mutable bool formatPending_ = false;
 };
 
 // Qt's display pattern for one of the original's custom formats.
