@@ -34,16 +34,27 @@ void pinTimeZone() {
     (void)pinned;
 }
 
-// Applies the picker's pending display pattern before the edit is first
-// polished, sized, painted or handed input, so a pattern set right after
-// construction is parsed once instead of once per setter.
-class PendingFormat : public QObject {
+// The edit applies its picker's pending display pattern before it is first
+// shown, painted or handed input, or sized in a window on screen, so the
+// patterns set while a form is built (each setter would parse one) are parsed
+// once. A later pattern asks its layout again, as setting it always did.
+class PatternEdit : public QDateTimeEdit {
 public:
-    PendingFormat(QObject* parent, std::function<void()> apply) : QObject(parent), apply_(std::move(apply)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
+    using QDateTimeEdit::QDateTimeEdit;
+    std::function<void()> beforeUse;
+
+    QSize sizeHint() const override {
+        if (window()->isVisible()) use();
+        return QDateTimeEdit::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        if (window()->isVisible()) use();
+        return QDateTimeEdit::minimumSizeHint();
+    }
+
+protected:
+    bool event(QEvent* e) override {
         switch (e->type()) {
-        case QEvent::Polish:
-        case QEvent::PolishRequest:
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::KeyPress:
@@ -53,14 +64,16 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::FocusIn: apply_(); break;
+        case QEvent::FocusIn: use(); break;
         default: break;
         }
-        return false;
+        return QDateTimeEdit::event(e);
     }
 
 private:
-    std::function<void()> apply_;
+    void use() const {
+        if (beforeUse) beforeUse();
+    }
 };
 
 }  // namespace
@@ -131,7 +144,8 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     tick_->setChecked(true);
     tick_->setVisible(false);
     tick_->setFocusPolicy(Qt::NoFocus);
-    edit_ = new QDateTimeEdit(outer);
+    auto* edit = new PatternEdit(outer);
+    edit_ = edit;
     edit_->setTimeSpec(Qt::UTC);
     edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC));
     edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
@@ -146,8 +160,8 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     adopt(tick_);
     lastSerial_ = fromEdit(edit_->dateTime()).serial();
     formatPending_ = true;
-    pending_ = new PendingFormat(edit_, [this] { ensureFormat(); });
-    edit_->installEventFilter(pending_);
+    edit->beforeUse = [this] { ensureFormat(); };
+    pending_ = edit;
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this] { onUserChange(); });
     QObject::connect(tick_, &QCheckBox::clicked, tick_, [this](bool on) {
         edit_->setEnabled(on);
@@ -171,11 +185,11 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
 }
 
 // The edit may outlive the picker (its form keeps the widgets): it gets its
-// pattern now and must not call back. The filter goes with the edit.
+// pattern now and must not call back.
 DTPicker::~DTPicker() {
     if (!pending_) return;
     ensureFormat();
-    delete pending_.data();
+    static_cast<PatternEdit*>(pending_.data())->beforeUse = nullptr;
 }
 
 QWidget* DTPicker::focusWidget() const {
@@ -192,8 +206,8 @@ void DTPicker::applyColors() {
 
 void DTPicker::applyFormat() {
     formatPending_ = true;
-    // Until the edit is polished nothing shows the pattern: it is applied then, or on the first read.
-    if (edit_->testAttribute(Qt::WA_WState_Polished)) ensureFormat();
+    // Until the edit is sized or shown nothing shows the pattern: it is applied then, or on the first read.
+    if (edit_->isVisible()) ensureFormat();
 }
 
 void DTPicker::ensureFormat() const {

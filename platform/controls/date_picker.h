@@ -70,7 +70,7 @@ private:
     void onUserChange();
     QDateTimeEdit* edit_ = nullptr;
     QCheckBox* tick_ = nullptr;
-    QPointer<QObject> pending_;  // applies the pattern on the edit's first polish
+    QPointer<QDateTimeEdit> pending_;  // edit_, while it may call back
     int format_ = dtpShortDate;
     QString customFormat_;
     bool checkBox_ = false;
