@@ -1,6 +1,7 @@
 #include "platform/controls/date_picker.h"
 
 #include "platform/ui/boundary.h"
+#include "platform/ui/detail/registry.h"
 #include "platform/vb/conversions.h"
 
 #include <QCheckBox>
@@ -137,6 +138,9 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
     auto* outer = new QWidget;
+    // Its parts are made in the font the control gets: attaching it then
+    // finds nothing to pass on to them.
+    outer->setFont(detail::defaultFont());
     auto* lay = new QHBoxLayout(outer);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
