@@ -37,19 +37,23 @@ ResultFormFrame::ResultFormFrame(const QString& formName, FrameOptions options, 
 
 ResultFormFrame::~ResultFormFrame() = default;
 
-int ResultFormFrame::buildActionButtons(int left, int top, ui::Container* in) {
-    constexpr int kWidth = 1900;
-    constexpr int kButton = 450;
-    fraMedTech = add<ui::Frame>("fraMedTech", left, top, kWidth, 2 * kButton + 480, in);
+int ResultFormFrame::buildMedTechButtons(int left, int top, ui::Container* in) {
+    fraMedTech = add<ui::Frame>("fraMedTech", left, top, kActionWidth, 2 * kActionButton + 480, in);
     fraMedTech->setCaption("For Med Tech");
-    cmdVerify = add<ui::CommandButton>("cmdVerify", 120, 300, kWidth - 240, kButton, fraMedTech);
+    cmdVerify = add<ui::CommandButton>("cmdVerify", 120, 300, kActionWidth - 240, kActionButton, fraMedTech);
     cmdVerify->setCaption("&Verify && Save");
     cmdVerify->setToolTipText("For Med Tech");
-    cmdPrint = add<ui::CommandButton>("cmdPrint", 120, 300 + kButton + 60, kWidth - 240, kButton, fraMedTech);
+    cmdPrint = add<ui::CommandButton>("cmdPrint", 120, 300 + kActionButton + 60, kActionWidth - 240, kActionButton,
+                                      fraMedTech);
     cmdPrint->setCaption("Verify, Save && &Print ");
     cmdPrint->setToolTipText("For Med Tech");
+    return top + fraMedTech->Height() + 120;
+}
 
-    const int below = top + fraMedTech->Height() + 120;
+int ResultFormFrame::buildActionButtons(int left, int top, ui::Container* in) {
+    constexpr int kWidth = kActionWidth;
+    constexpr int kButton = kActionButton;
+    const int below = buildMedTechButtons(left, top, in);
     cmdSave = add<ui::CommandButton>("cmdSave", left + 120, below, kWidth - 240, kButton, in);
     cmdSave->setCaption("&Save");
     cmdSave->setToolTipText("For Clerk");

@@ -121,6 +121,11 @@ public:
     // cmdVerify and cmdPrint, cmdSave below it and cmdExam(1) "E&xit". Returns
     // the height used (twips).
     int buildActionButtons(int left, int top, ui::Container* in = nullptr);
+    // fraMedTech with cmdVerify and cmdPrint alone, for a form that places its
+    // own Save and Exit; returns the top of what goes below it (twips).
+    int buildMedTechButtons(int left, int top, ui::Container* in = nullptr);
+    static constexpr int kActionWidth = 1900;   // the action area's width
+    static constexpr int kActionButton = 450;   // one button's height
 
     // For a form that places its own buttons (flat picture buttons, other
     // positions) under the shared names fraMedTech, cmdVerify, cmdPrint,

@@ -106,19 +106,10 @@ void frmAfb::buildControls() {
 }
 
 void frmAfb::buildButtons() {
-    constexpr int kWidth = 1900;
-    constexpr int kButton = 450;
-    constexpr int kTop = 1200;
-    fraMedTech = add<ui::Frame>("fraMedTech", kButtonsLeft, kTop, kWidth, 2 * kButton + 480);
-    fraMedTech->setCaption("For Med Tech");
-    cmdVerify = add<ui::CommandButton>("cmdVerify", 120, 300, kWidth - 240, kButton, fraMedTech);
-    cmdVerify->setCaption("&Verify && Save");
-    cmdVerify->setToolTipText("For Med Tech");
-    cmdPrint = add<ui::CommandButton>("cmdPrint", 120, 300 + kButton + 60, kWidth - 240, kButton, fraMedTech);
-    cmdPrint->setCaption("Verify, Save && &Print ");
-    cmdPrint->setToolTipText("For Med Tech");
+    constexpr int kWidth = kActionWidth;
+    constexpr int kButton = kActionButton;
     // Save and Exit are flat picture buttons on this form.
-    const int below = kTop + fraMedTech->Height() + 120;
+    const int below = buildMedTechButtons(kButtonsLeft, 1200);
     flatSave = add<ui::FlatButton>("cmdSave", kButtonsLeft + 120, below, kWidth - 240, kButton);
     flatSave->setCaption("&Save");
     flatSave->setToolTipText("For Clerk");
