@@ -54,10 +54,12 @@ AS
     DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
 GO
 
--- Who saved the request's result header last: every save notes its user.
+-- Who saved the request's result last (its header, or the Bethesda report's
+-- own row): every save notes its user.
 CREATE PROCEDURE Lab_NoteResultSavedBy @RequestNum, @EmployeeCode
 AS
   UPDATE tbLabResultHeader SET SavedBy = @EmployeeCode WHERE RequestNum = @RequestNum;
+  UPDATE tbLabPapsmearResult SET SavedBy = @EmployeeCode WHERE RequestNum = @RequestNum;
 GO
 
 -- Notes the mode digit a microscopy save was sent with.

@@ -1,6 +1,8 @@
 // The result header names the user who saved it last, whoever saved before.
 #include "forms/clinical_microscopy/body_fluid/frm_body_fluid.h"
 #include "forms/coagulation_serology/aptt/frm_aptt.h"
+#include "forms/pathology/bethesda/frm_bethesda.h"
+#include "forms/pathology/papsmear/frm_papsmear.h"
 #include "platform/ui/test_operator.h"
 #include "tests/support/form_scenario.h"
 
@@ -11,6 +13,8 @@ protected:
     static void SetUpTestSuite() {
         lab::registerBodyFluidForm();
         lab::registerApttForm();
+        lab::registerBethesdaForm();
+        lab::registerPapsmearForm();
         prepareDemoDatabase();
     }
     QString area() const override { return QStringLiteral("reopen"); }
@@ -39,6 +43,25 @@ TEST_F(SavedBy, AClerksReSaveNamesTheClerkNotTheFirstSaver) {
 TEST_F(SavedBy, ATechnologistsFirstSaveNamesTheTechnologist) {
     save("frmAPTT", "710001", formtest::Modes{.employeeCode = "MT003"}, true);
     EXPECT_EQ(savedBy("710001"), "MT003");
+}
+
+// The Bethesda report keeps its own table; the same note names its saver.
+TEST_F(SavedBy, AReSavedBethesdaReportNamesTheClerk) {
+    const QString before = scalar("SELECT SavedBy FROM tbLabPapsmearResult WHERE RequestNum = '820002'");
+    ASSERT_NE(before, "CLK01");
+    {
+        ui::TestOperator op;
+        op.setFailureHandler([](const QString& m) {
+            if (!m.startsWith("frmMedTech")) ADD_FAILURE() << m.toStdString();  // no sign-off on this form
+        });
+        op.on("frmBethesda").click("cmdUse");
+        op.on("frmPapsmear").click("cmdSave");
+        op.on("frmMedTech").close();
+        op.on("frmReportViewer").close();
+        openRequest("820002", formtest::Modes{.clerk = true, .editMode = true, .employeeCode = "CLK01"});
+        EXPECT_TRUE(op.messages().empty());
+    }
+    EXPECT_EQ(scalar("SELECT SavedBy FROM tbLabPapsmearResult WHERE RequestNum = '820002'"), "CLK01");
 }
 
 }  // namespace
