@@ -188,6 +188,9 @@ public:
     }
 
     void updateBars() {
+        // A bar shown or hidden resizes the viewport, which asks again: with
+        // a size where one bar decides the other that would never end.
+        if (syncing_) return;
         syncing_ = true;
         const int vr = std::max(0, rows - fixedRows - visibleRows());
         verticalScrollBar()->setRange(0, vr);
