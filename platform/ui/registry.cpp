@@ -89,7 +89,10 @@ void ensureSetup() {
     static bool done = false;
     if (done || !qApp) return;
     done = true;
-    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+    // The classic raised and sunken look the forms were drawn for; it paints
+    // with plain lines, where Fusion strokes every frame as an antialiased
+    // rounded path (a third of the cost of showing a form).
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(s);
     // The style keeps the pieces it paints keyed by each widget's palette,
     // and a control with colours of its own has a palette of its own: the
     // pieces of a form never serve the next one, so the cache (10 MB by
