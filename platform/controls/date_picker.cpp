@@ -1,6 +1,7 @@
 #include "platform/controls/date_picker.h"
 
 #include "platform/ui/boundary.h"
+#include "platform/ui/detail/focus.h"
 #include "platform/ui/detail/registry.h"
 #include "platform/vb/conversions.h"
 
@@ -9,6 +10,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+#include <QStylePainter>
+#include <QApplication>
+#include <QLocale>
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -77,7 +85,81 @@ private:
     }
 };
 
+const QDateTime EditMin(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime EditMax(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+
 }  // namespace
+
+// The picker's own widget. Until the editor is made it draws what the editor
+// would show. The editor is made when the pointer comes over it or the focus
+// is sent to the picker, and then covers it; a press that comes first makes
+// it and goes on to the part under the pointer, with the rest of its click.
+class PickerFace : public QWidget {
+public:
+    explicit PickerFace(DTPicker* owner) : owner_(owner) {}
+    DTPicker* owner_;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Enter && owner_) owner_->edit();
+        return QWidget::event(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!owner_ || owner_->edit_) return;
+        QStylePainter p(this);
+        QRect field;
+        if (owner_->calendarDrop()) {
+            QStyleOptionComboBox o;
+            o.initFrom(this);
+            o.editable = true;
+            o.frame = true;
+            o.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
+            p.drawComplexControl(QStyle::CC_ComboBox, o);
+            field = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        } else {
+            QStyleOptionSpinBox o;
+            o.initFrom(this);
+            o.frame = true;
+            o.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            o.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                            QStyle::SC_SpinBoxDown;
+            p.drawComplexControl(QStyle::CC_SpinBox, o);
+            field = style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxEditField, this);
+        }
+        // The editor's line fills its field with the base colour, enabled or
+        // not, and puts its text two pixels in, centred.
+        p.fillRect(field, palette().brush(QPalette::Base));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        p.drawText(field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, owner_->Text());
+    }
+    void mousePressEvent(QMouseEvent* e) override { pass(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { pass(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { pass(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { pass(e); }
+
+private:
+    void pass(QMouseEvent* e) {
+        if (!owner_) return;
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            target_ = nullptr;
+            if (!owner_->edit_) {
+                QWidget* editor = owner_->edit();
+                editor->setFocus(Qt::MouseFocusReason);
+                // The field left kept the focus (its Validate cancelled): the click goes nowhere.
+                if (detail::takeCancelledPress(editor)) return;
+            }
+            target_ = childAt(e->position().toPoint());
+        }
+        if (!target_) return;
+        QMouseEvent copy(e->type(), target_->mapFrom(this, e->position()), e->scenePosition(), e->globalPosition(),
+                         e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+        copy.setTimestamp(e->timestamp());  // the same click to the form's own handling
+        QApplication::sendEvent(target_, &copy);
+        if (e->type() == QEvent::MouseButtonRelease && !e->buttons()) target_ = nullptr;
+    }
+    QPointer<QWidget> target_;
+};
 
 QString qtDisplayFormat(const QString& f) {
     const bool ampm = f.contains(QStringLiteral("AM/PM"), Qt::CaseInsensitive) || f.contains(QStringLiteral("tt")) ||
@@ -137,41 +219,12 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     pinTimeZone();
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
-    auto* outer = new QWidget;
-    // Its parts are made in the font the control gets: attaching it then
-    // finds nothing to pass on to them.
-    outer->setFont(detail::defaultFont());
-    auto* lay = new QHBoxLayout(outer);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->setSpacing(0);
-    tick_ = new QCheckBox(outer);
-    tick_->setChecked(true);
-    tick_->setVisible(false);
-    tick_->setFocusPolicy(Qt::NoFocus);
-    auto* edit = new PatternEdit(outer);
-    edit_ = edit;
-    edit_->setTimeSpec(Qt::UTC);
-    edit_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC));
-    edit_->setMaximumDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
-    edit_->setCalendarPopup(true);
-    edit_->setDateTime(toEdit(vb::DateTime::now()));
-    edit_->setFocusPolicy(Qt::StrongFocus);
-    lay->addWidget(tick_);
-    lay->addWidget(edit_, 1);
-    outer->setFocusProxy(edit_);
-    attach(outer);
-    adopt(edit_);
-    adopt(tick_);
-    lastSerial_ = fromEdit(edit_->dateTime()).serial();
-    formatPending_ = true;
-    edit->beforeUse = [this] { ensureFormat(); };
-    pending_ = edit;
-    QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_, [this] { onUserChange(); });
-    QObject::connect(tick_, &QCheckBox::clicked, tick_, [this](bool on) {
-        edit_->setEnabled(on);
-        onUserChange();
-        guarded([this] { Click(); });
-    });
+    face_ = new PickerFace(this);
+    min_ = EditMin;
+    max_ = EditMax;
+    value_ = toEdit(vb::DateTime::now());
+    lastSerial_ = fromEdit(value_).serial();
+    attach(face_);
 
     addProperty("Value", [this] { return Value(); }, [this](const vb::Variant& v) { setValue(v); });
     addProperty("CustomFormat", [this] { return vb::Variant(customFormat_); },
@@ -191,39 +244,103 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
 // The edit may outlive the picker (its form keeps the widgets): it gets its
 // pattern now and must not call back.
 DTPicker::~DTPicker() {
+    if (face_) face_->owner_ = nullptr;
     if (!pending_) return;
     ensureFormat();
     static_cast<PatternEdit*>(pending_.data())->beforeUse = nullptr;
 }
 
+QDateTimeEdit* DTPicker::edit() const {
+    if (edit_) return edit_;
+    auto* self = const_cast<DTPicker*>(this);
+    auto* lay = new QHBoxLayout(face_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    self->tick_ = new QCheckBox(face_);
+    tick_->setChecked(true);
+    tick_->setVisible(false);
+    tick_->setFocusPolicy(Qt::NoFocus);
+    auto* e = new PatternEdit(face_);
+    edit_ = e;
+    e->setTimeSpec(Qt::UTC);
+    e->setMinimumDateTime(min_);
+    e->setMaximumDateTime(max_);
+    e->setCalendarPopup(true);
+    e->setFocusPolicy(Qt::StrongFocus);
+    lay->addWidget(tick_);
+    lay->addWidget(e, 1);
+    lay->activate();
+    self->adopt(e);
+    self->adopt(tick_);
+    formatPending_ = true;
+    e->beforeUse = [this] { ensureFormat(); };
+    self->pending_ = e;
+    QObject::connect(e, &QDateTimeEdit::dateTimeChanged, e, [self] { self->onUserChange(); });
+    QObject::connect(tick_, &QCheckBox::clicked, tick_, [self](bool on) {
+        self->edit_->setEnabled(on);
+        self->onUserChange();
+        guarded([self] { self->Click(); });
+    });
+    // The pattern first: a time-only one lets the value lie on any day.
+    ensureFormat();
+    e->blockSignals(true);
+    e->setDateTime(value_);
+    e->blockSignals(false);
+    face_->setFocusProxy(e);
+    if (face_->isVisible()) e->show();
+    return e;
+}
+
 QWidget* DTPicker::focusWidget() const {
+    edit();
     ensureFormat();
     return edit_;
 }
 
 void DTPicker::applyColors() {
-    QPalette p = edit_->palette();
+    // On the picker's own widget: the editor, made later, takes them from it.
+    QPalette p = face_->palette();
     p.setColor(QPalette::Base, toQColor(BackColor()));
     p.setColor(QPalette::Text, toQColor(ForeColor()));
-    edit_->setPalette(p);
+    face_->setPalette(p);
+}
+
+QString DTPicker::displayPattern() const {
+    switch (format_) {
+    case dtpLongDate: return QStringLiteral("dddd, MMMM dd, yyyy");
+    case dtpTime: return QStringLiteral("h:mm:ss AP");
+    case dtpCustom: return qtDisplayFormat(customFormat_.isEmpty() ? QStringLiteral("M/d/yyyy") : customFormat_);
+    default: return QStringLiteral("M/d/yyyy");
+    }
+}
+
+bool DTPicker::timeOnly() const {
+    const QString display = displayPattern();
+    return !display.contains(u'd') && !display.contains(u'M') && !display.contains(u'y');
+}
+
+bool DTPicker::calendarDrop() const { return !upDown_ && !timeOnly(); }
+
+QDateTime DTPicker::shown() const {
+    if (!edit_) return value_;
+    ensureFormat();
+    return edit_->dateTime();
 }
 
 void DTPicker::applyFormat() {
+    if (!edit_) {
+        face_->update();
+        return;
+    }
     formatPending_ = true;
     // Until the edit is sized or shown nothing shows the pattern: it is applied then, or on the first read.
     if (edit_->isVisible()) ensureFormat();
 }
 
 void DTPicker::ensureFormat() const {
-    if (!formatPending_) return;
+    if (!edit_ || !formatPending_) return;
     formatPending_ = false;
-    QString display;
-    switch (format_) {
-    case dtpLongDate: display = QStringLiteral("dddd, MMMM dd, yyyy"); break;
-    case dtpTime: display = QStringLiteral("h:mm:ss AP"); break;
-    case dtpCustom: display = qtDisplayFormat(customFormat_.isEmpty() ? QStringLiteral("M/d/yyyy") : customFormat_); break;
-    default: display = QStringLiteral("M/d/yyyy"); break;
-    }
+    const QString display = displayPattern();
     // Setting the pattern parses it and lays the sections out again: only when it changes.
     if (display != edit_->displayFormat()) {
         edit_->blockSignals(true);
@@ -232,24 +349,22 @@ void DTPicker::ensureFormat() const {
         edit_->setDateTime(keep);
         edit_->blockSignals(false);
     }
-    const bool timeOnly = !display.contains(u'd') && !display.contains(u'M') && !display.contains(u'y');
-    edit_->setCalendarPopup(!upDown_ && !timeOnly);
-    edit_->setButtonSymbols(upDown_ || timeOnly ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+    const bool drop = calendarDrop();
+    edit_->setCalendarPopup(drop);
+    edit_->setButtonSymbols(drop ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
 }
 
-vb::DateTime DTPicker::dateTime() const {
-    ensureFormat();
-    return fromEdit(edit_->dateTime());
-}
+vb::DateTime DTPicker::dateTime() const { return fromEdit(shown()); }
 
 vb::Variant DTPicker::Value() const {
-    if (checkBox_ && !tick_->isChecked()) return vb::Variant::null();
+    if (checkBox_ && tick_ && !tick_->isChecked()) return vb::Variant::null();
     return vb::Variant(dateTime());
 }
 
 void DTPicker::setValue(const vb::Variant& v) {
     if (v.isNull()) {
         if (!checkBox_) throw vb::Error(380, QStringLiteral("Invalid property value"));
+        edit();
         if (!tick_->isChecked()) return;
         tick_->setChecked(false);
         edit_->setEnabled(false);
@@ -258,6 +373,20 @@ void DTPicker::setValue(const vb::Variant& v) {
         return;
     }
     const vb::DateTime d = vb::CDate(v);
+    if (!edit_) {
+        // As the editor would: kept within its range, which a time-only
+        // pattern moves to the value's own day.
+        value_ = toEdit(d);
+        if (!timeOnly()) value_ = std::clamp(value_, min_, max_);
+        face_->update();
+        const double now = dateTime().serial();
+        if (now != lastSerial_) {
+            lastSerial_ = now;
+            lastNull_ = false;
+            Change();
+        }
+        return;
+    }
     ensureFormat();
     const bool wasNull = checkBox_ && !tick_->isChecked();
     edit_->blockSignals(true);
@@ -278,7 +407,7 @@ void DTPicker::setValue(const vb::Variant& v) {
 void DTPicker::onUserChange() {
     ensureFormat();
     const double now = dateTime().serial();
-    const bool isNull = checkBox_ && !tick_->isChecked();
+    const bool isNull = checkBox_ && tick_ && !tick_->isChecked();
     if (now == lastSerial_ && isNull == lastNull_) return;
     lastSerial_ = now;
     lastNull_ = isNull;
@@ -296,11 +425,17 @@ void DTPicker::setCustomFormat(const QString& pattern) {
 }
 
 QString DTPicker::Text() const {
+    if (!edit_) return QLocale().toString(value_, displayPattern());
     ensureFormat();
     return edit_->text();
 }
 
 void DTPicker::setCheckBox(bool on) {
+    if (!on && !edit_) {
+        checkBox_ = false;
+        return;
+    }
+    edit();
     checkBox_ = on;
     tick_->setVisible(on);
     if (!on) {
@@ -314,46 +449,33 @@ void DTPicker::setUpDown(bool on) {
     applyFormat();
 }
 
+// The range as the editor keeps it (a time-only pattern holds it to the value's day).
 vb::Variant DTPicker::MinDate() const {
+    edit();
     ensureFormat();
     return vb::Variant(fromEdit(edit_->minimumDateTime()));
 }
 void DTPicker::setMinDate(const vb::Variant& v) {
+    edit();
     ensureFormat();
     edit_->setMinimumDateTime(toEdit(vb::CDate(v)));
 }
 vb::Variant DTPicker::MaxDate() const {
+    edit();
     ensureFormat();
     return vb::Variant(fromEdit(edit_->maximumDateTime()));
 }
 void DTPicker::setMaxDate(const vb::Variant& v) {
+    edit();
     ensureFormat();
     edit_->setMaximumDateTime(toEdit(vb::CDate(v)));
 }
 
-int DTPicker::Year() const {
-    ensureFormat();
-    return edit_->date().year();
-}
-int DTPicker::Month() const {
-    ensureFormat();
-    return edit_->date().month();
-}
-int DTPicker::Day() const {
-    ensureFormat();
-    return edit_->date().day();
-}
-int DTPicker::Hour() const {
-    ensureFormat();
-    return edit_->time().hour();
-}
-int DTPicker::Minute() const {
-    ensureFormat();
-    return edit_->time().minute();
-}
-int DTPicker::Second() const {
-    ensureFormat();
-    return edit_->time().second();
-}
+int DTPicker::Year() const { return shown().date().year(); }
+int DTPicker::Month() const { return shown().date().month(); }
+int DTPicker::Day() const { return shown().date().day(); }
+int DTPicker::Hour() const { return shown().time().hour(); }
+int DTPicker::Minute() const { return shown().time().minute(); }
+int DTPicker::Second() const { return shown().time().second(); }
 
 }  // namespace ui

@@ -7,15 +7,22 @@
 // kept as the date-time they read as (a time alone lies on the zero date);
 // a text that is not a date fails with 13. Change is raised when Value
 // changes, by the user or by code.
+//
+// The editor is made when the picker is first handed the focus, clicked or
+// asked for its range: until then the picker draws its face itself (a form
+// shows eight pickers and the technologist edits one or two).
 #include "platform/ui/control.h"
 #include "platform/vb/variant.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 class QDateTimeEdit;
 class QCheckBox;
 
 namespace ui {
+
+class PickerFace;
 
 inline constexpr int dtpLongDate = 0;
 inline constexpr int dtpShortDate = 1;
@@ -65,12 +72,23 @@ protected:
     void applyColors() override;
 
 private:
+    friend class PickerFace;
+    QDateTimeEdit* edit() const;  // made on first use
+    QString displayPattern() const;
+    bool timeOnly() const;
+    bool calendarDrop() const;
     void applyFormat();
     void ensureFormat() const;
     void onUserChange();
-    QDateTimeEdit* edit_ = nullptr;
+    QDateTime shown() const;
+    QPointer<PickerFace> face_;
+    mutable QDateTimeEdit* edit_ = nullptr;
     QCheckBox* tick_ = nullptr;
     QPointer<QDateTimeEdit> pending_;  // edit_, while it may call back
+    // The value and range while there is no editor (as it would hold them, in UTC).
+    QDateTime value_;
+    QDateTime min_;
+    QDateTime max_;
     int format_ = dtpShortDate;
     QString customFormat_;
     bool checkBox_ = false;

@@ -4,6 +4,7 @@
 #include "platform/ui/ui.h"
 #include "platform/vb/conversions.h"
 
+#include <QTest>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -115,4 +116,60 @@ TEST(DTPicker, KeepsTheTimeGivenInAnyZone) {
     }
     if (tz.isNull()) qunsetenv("TZ"); else qputenv("TZ", tz);
     tzset();
+}
+
+// A picker shows and reads the same before its editor is made as after.
+TEST(DTPicker, ReadsTheSameBeforeAndAfterItsEditorIsMade) {
+    struct Setup {
+        const char* name;
+        int format;
+        const char* custom;
+        bool upDown;
+    };
+    const Setup setups[] = {{"date", ui::dtpCustom, "MM/dd/yyyy", false},
+                            {"time", ui::dtpCustom, "HH:mm:ss AM/PM", true},
+                            {"short", ui::dtpShortDate, "", false},
+                            {"long", ui::dtpLongDate, "", false},
+                            {"clock", ui::dtpTime, "", false}};
+    const char* values[] = {"01/31/2024 02:05:09 PM", "12/31/9999 11:59:59 PM", "01/01/1500 08:00:00 AM",
+                            "00:30:00", "02/29/2024"};
+    for (const Setup& s : setups) {
+        for (const char* v : values) {
+            SCOPED_TRACE(std::string(s.name) + " " + v);
+            ui::Form f("frmTwo");
+            auto* lazy = f.add<ui::DTPicker>("dtLazy", 0, 0, 1500, 315);
+            auto* made = f.add<ui::DTPicker>("dtMade", 0, 400, 1500, 315);
+            for (ui::DTPicker* p : {lazy, made}) {
+                p->setFormat(s.format);
+                if (*s.custom) p->setCustomFormat(s.custom);
+                p->setUpDown(s.upDown);
+            }
+            ASSERT_NE(made->focusWidget(), nullptr);  // makes its editor
+            lazy->setValue(vb::Variant(v));
+            made->setValue(vb::Variant(v));
+            EXPECT_EQ(lazy->Text().toStdString(), made->Text().toStdString());
+            EXPECT_EQ(lazy->dateTime().serial(), made->dateTime().serial());
+            EXPECT_EQ(lazy->Second(), made->Second());
+            lazy->focusWidget();
+            EXPECT_EQ(lazy->Text().toStdString(), made->Text().toStdString());
+            EXPECT_EQ(lazy->dateTime().serial(), made->dateTime().serial());
+        }
+    }
+}
+
+// The first press on a picker lands in the editor it makes: on the time
+// picker's up arrow it steps the hour, and the focus is in the picker.
+TEST(DTPicker, TheFirstClickGoesToTheEditorItMakes) {
+    ui::TestOperator op;
+    auto f = std::make_shared<frmDates>();
+    f->dtSubmittedTime->setValue(vb::Variant("02:05:09 PM"));
+    QWidget* face = f->dtSubmittedTime->widget();
+    op.on("frmDates")
+        .run([&](ui::Form&) {
+            QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(face->width() - 4, 3));
+        })
+        .run([&](ui::Form& form) { EXPECT_EQ(form.ActiveControl()->Name(), "dtSubmittedTime"); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(f->dtSubmittedTime->Text(), "03:05:09 PM");
 }
