@@ -1,6 +1,7 @@
 #include "platform/controls/flex_grid.h"
 
 #include "platform/ui/boundary.h"
+#include "platform/ui/pixel_lines.h"
 #include "platform/vb/error.h"
 
 #include <QAbstractScrollArea>
@@ -303,16 +304,13 @@ public:
         }
         p.fillRect(rect, back);
         if (fixed) {
-            p.setPen(QColor(0xFFFFFF));
-            p.drawLine(rect.topLeft(), rect.topRight());
-            p.drawLine(rect.topLeft(), rect.bottomLeft());
-            p.setPen(QColor(0x808080));
-            p.drawLine(rect.bottomLeft(), rect.bottomRight());
-            p.drawLine(rect.topRight(), rect.bottomRight());
+            hLine(p, rect.left(), rect.right(), rect.top(), QColor(0xFFFFFF));
+            vLine(p, rect.left(), rect.top(), rect.bottom(), QColor(0xFFFFFF));
+            hLine(p, rect.left(), rect.right(), rect.bottom(), QColor(0x808080));
+            vLine(p, rect.right(), rect.top(), rect.bottom(), QColor(0x808080));
         } else if (gridLines) {
-            p.setPen(toQColor(gridColor));
-            p.drawLine(rect.bottomLeft(), rect.bottomRight());
-            p.drawLine(rect.topRight(), rect.bottomRight());
+            hLine(p, rect.left(), rect.right(), rect.bottom(), toQColor(gridColor));
+            vLine(p, rect.right(), rect.top(), rect.bottom(), toQColor(gridColor));
         }
         QFont f = font();
         if (cell.bold) f.setBold(true);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/detail/focus.h"
 #include "platform/ui/form.h"
+#include "platform/ui/pixel_lines.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -37,10 +38,8 @@ protected:
         const int top = text.isEmpty() ? 0 : fm.height() / 2;
         if (border) {
             const QRect r = rect().adjusted(0, top, -2, -2);
-            p.setPen(QColor(0x808080));
-            p.drawRect(r);
-            p.setPen(QColor(0xFFFFFF));
-            p.drawRect(r.translated(1, 1));
+            outline(p, r, QColor(0x808080));
+            outline(p, r.translated(1, 1), QColor(0xFFFFFF));
         }
         if (!text.isEmpty()) {
             const int w = fm.horizontalAdvance(text);
