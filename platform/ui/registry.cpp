@@ -1,5 +1,6 @@
 #include "platform/ui/detail/registry.h"
 
+#include "platform/ui/classic_style.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
 
@@ -7,7 +8,6 @@
 #include <QHash>
 #include <QPixmapCache>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace ui::detail {
 
@@ -92,7 +92,7 @@ void ensureSetup() {
     // The classic raised and sunken look the forms were drawn for; it paints
     // with plain lines, where Fusion strokes every frame as an antialiased
     // rounded path (a third of the cost of showing a form).
-    if (QStyle* s = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(s);
+    QApplication::setStyle(new ClassicStyle);
     // The style keeps the pieces it paints keyed by each widget's palette,
     // and a control with colours of its own has a palette of its own: the
     // pieces of a form never serve the next one, so the cache (10 MB by
