@@ -226,18 +226,18 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     lastSerial_ = fromEdit(value_).serial();
     attach(face_);
 
-    addProperty("Value", [this] { return Value(); }, [this](const vb::Variant& v) { setValue(v); });
-    addProperty("CustomFormat", [this] { return vb::Variant(customFormat_); },
+    addProperty(QStringLiteral("Value"), [this] { return Value(); }, [this](const vb::Variant& v) { setValue(v); });
+    addProperty(QStringLiteral("CustomFormat"), [this] { return vb::Variant(customFormat_); },
                 [this](const vb::Variant& v) { setCustomFormat(v.toString()); });
-    addProperty("Format", [this] { return vb::Variant(int32_t(format_)); },
+    addProperty(QStringLiteral("Format"), [this] { return vb::Variant(int32_t(format_)); },
                 [this](const vb::Variant& v) { setFormat(v.toLong()); });
-    addProperty("Year", [this] { return vb::Variant(int16_t(Year())); });
-    addProperty("Month", [this] { return vb::Variant(int16_t(Month())); });
-    addProperty("Day", [this] { return vb::Variant(int16_t(Day())); });
-    addProperty("Hour", [this] { return vb::Variant(int16_t(Hour())); });
-    addProperty("Minute", [this] { return vb::Variant(int16_t(Minute())); });
-    addProperty("Second", [this] { return vb::Variant(int16_t(Second())); });
-    addProperty("CheckBox", [this] { return vb::Variant(checkBox_); },
+    addProperty(QStringLiteral("Year"), [this] { return vb::Variant(int16_t(Year())); });
+    addProperty(QStringLiteral("Month"), [this] { return vb::Variant(int16_t(Month())); });
+    addProperty(QStringLiteral("Day"), [this] { return vb::Variant(int16_t(Day())); });
+    addProperty(QStringLiteral("Hour"), [this] { return vb::Variant(int16_t(Hour())); });
+    addProperty(QStringLiteral("Minute"), [this] { return vb::Variant(int16_t(Minute())); });
+    addProperty(QStringLiteral("Second"), [this] { return vb::Variant(int16_t(Second())); });
+    addProperty(QStringLiteral("CheckBox"), [this] { return vb::Variant(checkBox_); },
                 [this](const vb::Variant& v) { setCheckBox(v.toBool()); });
 }
 

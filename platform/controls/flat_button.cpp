@@ -14,7 +14,7 @@ FlatButton::FlatButton() : Control(QStringLiteral("FlatBttn")) {
     button_->setAutoFillBackground(true);
     attach(button_);
     QObject::connect(button_, &QToolButton::clicked, button_, [this] { userClick(); });
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
 }
 

@@ -486,32 +486,33 @@ FlexGrid::FlexGrid() : Control(QStringLiteral("MSHFlexGrid")) {
     intProp("MergeCells", [this] { return MergeCells(); }, [this](int v) { setMergeCells(v); });
     intProp("SelectionMode", [this] { return SelectionMode(); }, [this](int v) { setSelectionMode(v); });
     intProp("FillStyle", [this] { return FillStyle(); }, [this](int v) { setFillStyle(v); });
-    addProperty("CellFontBold", [this] { return vb::Variant(CellFontBold()); },
+    addProperty(QStringLiteral("CellFontBold"), [this] { return vb::Variant(CellFontBold()); },
                 [this](const vb::Variant& v) { setCellFontBold(v.toBool()); });
-    addProperty("Text", [this] { return vb::Variant(Text()); }, [this](const vb::Variant& v) { setText(v.toString()); });
-    addProperty("FormatString", [this] { return vb::Variant(FormatString()); },
+    addProperty(QStringLiteral("Text"), [this] { return vb::Variant(Text()); },
+                [this](const vb::Variant& v) { setText(v.toString()); });
+    addProperty(QStringLiteral("FormatString"), [this] { return vb::Variant(FormatString()); },
                 [this](const vb::Variant& v) { setFormatString(v.toString()); });
-    addProperty("Redraw", [this] { return vb::Variant(Redraw()); },
+    addProperty(QStringLiteral("Redraw"), [this] { return vb::Variant(Redraw()); },
                 [this](const vb::Variant& v) { setRedraw(v.toBool()); });
-    addMethod("TextMatrix", [this](com::Args& a) {
+    addMethod(QStringLiteral("TextMatrix"), [this](com::Args& a) {
         requireArgs(a, 2, 2);
         return vb::Variant(TextMatrix(a[0].toLong(), a[1].toLong()));
     });
-    addMethod("ColWidth", [this](com::Args& a) {
+    addMethod(QStringLiteral("ColWidth"), [this](com::Args& a) {
         requireArgs(a, 1, 1);
         return vb::Variant(int32_t(ColWidth(a[0].toLong())));
     });
-    addMethod("AddItem", [this](com::Args& a) {
+    addMethod(QStringLiteral("AddItem"), [this](com::Args& a) {
         requireArgs(a, 1, 2);
         AddItem(a[0].toString(), a.size() > 1 && !a[1].isEmpty() ? a[1].toLong() : -1);
         return vb::Variant();
     });
-    addMethod("RemoveItem", [this](com::Args& a) {
+    addMethod(QStringLiteral("RemoveItem"), [this](com::Args& a) {
         requireArgs(a, 1, 1);
         RemoveItem(a[0].toLong());
         return vb::Variant();
     });
-    addMethod("Clear", [this](com::Args&) {
+    addMethod(QStringLiteral("Clear"), [this](com::Args&) {
         Clear();
         return vb::Variant();
     });

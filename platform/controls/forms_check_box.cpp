@@ -21,8 +21,8 @@ FormsCheckBox::FormsCheckBox() : Control(QStringLiteral("CheckBox")) {
         const int next = tripleState_ ? (state_ + 1) % 3 : (state_ == 1 ? 0 : 1);
         guarded([this, next] { setState(next, true); });
     });
-    addProperty("Value", [this] { return Value(); }, [this](const vb::Variant& v) { setValue(v); });
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Value"), [this] { return Value(); }, [this](const vb::Variant& v) { setValue(v); });
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
 }
 

@@ -12,9 +12,12 @@ ProgressBar::ProgressBar() : Control(QStringLiteral("ProgressBar")) {
     bar_->setTextVisible(false);
     bar_->setRange(0, 1000);
     attach(bar_);
-    addProperty("Value", [this] { return vb::Variant(value_); }, [this](const vb::Variant& v) { setValue(v.toDouble()); });
-    addProperty("Min", [this] { return vb::Variant(min_); }, [this](const vb::Variant& v) { setMin(v.toDouble()); });
-    addProperty("Max", [this] { return vb::Variant(max_); }, [this](const vb::Variant& v) { setMax(v.toDouble()); });
+    addProperty(QStringLiteral("Value"), [this] { return vb::Variant(value_); },
+                [this](const vb::Variant& v) { setValue(v.toDouble()); });
+    addProperty(QStringLiteral("Min"), [this] { return vb::Variant(min_); },
+                [this](const vb::Variant& v) { setMin(v.toDouble()); });
+    addProperty(QStringLiteral("Max"), [this] { return vb::Variant(max_); },
+                [this](const vb::Variant& v) { setMax(v.toDouble()); });
     refresh();
 }
 

@@ -20,14 +20,15 @@ RichTextBox::RichTextBox() : Control(QStringLiteral("RichTextBox")) {
     attach(edit_);
     adopt(edit_->viewport());
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { onUserEdit(); });
-    addProperty("Text", [this] { return vb::Variant(Text()); }, [this](const vb::Variant& v) { setText(v.toString()); });
-    addProperty("SelStart", [this] { return vb::Variant(int32_t(SelStart())); },
+    addProperty(QStringLiteral("Text"), [this] { return vb::Variant(Text()); },
+                [this](const vb::Variant& v) { setText(v.toString()); });
+    addProperty(QStringLiteral("SelStart"), [this] { return vb::Variant(int32_t(SelStart())); },
                 [this](const vb::Variant& v) { setSelStart(v.toLong()); });
-    addProperty("SelLength", [this] { return vb::Variant(int32_t(SelLength())); },
+    addProperty(QStringLiteral("SelLength"), [this] { return vb::Variant(int32_t(SelLength())); },
                 [this](const vb::Variant& v) { setSelLength(v.toLong()); });
-    addProperty("SelText", [this] { return vb::Variant(SelText()); },
+    addProperty(QStringLiteral("SelText"), [this] { return vb::Variant(SelText()); },
                 [this](const vb::Variant& v) { setSelText(v.toString()); });
-    addProperty("Locked", [this] { return vb::Variant(locked_); },
+    addProperty(QStringLiteral("Locked"), [this] { return vb::Variant(locked_); },
                 [this](const vb::Variant& v) { setLocked(v.toBool()); });
 }
 

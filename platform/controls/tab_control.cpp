@@ -70,13 +70,13 @@ TabControl::TabControl() : Control(QStringLiteral("SSTab")) {
         });
     });
     setTabs(3);
-    addProperty("Tab", [this] { return vb::Variant(int16_t(current_)); },
+    addProperty(QStringLiteral("Tab"), [this] { return vb::Variant(int16_t(current_)); },
                 [this](const vb::Variant& v) { setTab(v.toInteger()); });
-    addProperty("Tabs", [this] { return vb::Variant(int16_t(Tabs())); },
+    addProperty(QStringLiteral("Tabs"), [this] { return vb::Variant(int16_t(Tabs())); },
                 [this](const vb::Variant& v) { setTabs(v.toInteger()); });
-    addProperty("Caption", [this] { return vb::Variant(Caption()); },
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(Caption()); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
-    addMethod("TabCaption", [this](com::Args& a) {
+    addMethod(QStringLiteral("TabCaption"), [this](com::Args& a) {
         requireArgs(a, 1, 1);
         return vb::Variant(TabCaption(a[0].toInteger()));
     });

@@ -28,10 +28,13 @@ UpDown::UpDown() : Control(QStringLiteral("UpDown")) {
     layoutArrows();
     QObject::connect(up_, &QToolButton::clicked, up_, [this] { userStep(true); });
     QObject::connect(down_, &QToolButton::clicked, down_, [this] { userStep(false); });
-    addProperty("Value", [this] { return vb::Variant(value_); }, [this](const vb::Variant& v) { setValue(v.toLong()); });
-    addProperty("Min", [this] { return vb::Variant(min_); }, [this](const vb::Variant& v) { setMin(v.toLong()); });
-    addProperty("Max", [this] { return vb::Variant(max_); }, [this](const vb::Variant& v) { setMax(v.toLong()); });
-    addProperty("Increment", [this] { return vb::Variant(increment_); },
+    addProperty(QStringLiteral("Value"), [this] { return vb::Variant(value_); },
+                [this](const vb::Variant& v) { setValue(v.toLong()); });
+    addProperty(QStringLiteral("Min"), [this] { return vb::Variant(min_); },
+                [this](const vb::Variant& v) { setMin(v.toLong()); });
+    addProperty(QStringLiteral("Max"), [this] { return vb::Variant(max_); },
+                [this](const vb::Variant& v) { setMax(v.toLong()); });
+    addProperty(QStringLiteral("Increment"), [this] { return vb::Variant(increment_); },
                 [this](const vb::Variant& v) { setIncrement(v.toLong()); });
 }
 

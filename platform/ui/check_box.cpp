@@ -32,9 +32,9 @@ CheckBox::CheckBox() : Control(QStringLiteral("CheckBox")) {
         value_ = checked ? 1 : 0;
         guarded([this] { Click(); });
     });
-    addProperty("Value", [this] { return vb::Variant(int16_t(value_)); },
+    addProperty(QStringLiteral("Value"), [this] { return vb::Variant(int16_t(value_)); },
                 [this](const vb::Variant& v) { setValue(v.isNumber() || v.isString() ? v.toInteger() : 0); });
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
 }
 

@@ -43,37 +43,38 @@ ComboBox::ComboBox() : Control(QStringLiteral("ComboBox")) {
     });
     adopt(box_->view());
 
-    addProperty("Text", [this] { return vb::Variant(Text()); }, [this](const vb::Variant& v) { setText(v.toString()); });
-    addProperty("ListIndex", [this] { return vb::Variant(int16_t(ListIndex())); },
+    addProperty(QStringLiteral("Text"), [this] { return vb::Variant(Text()); },
+                [this](const vb::Variant& v) { setText(v.toString()); });
+    addProperty(QStringLiteral("ListIndex"), [this] { return vb::Variant(int16_t(ListIndex())); },
                 [this](const vb::Variant& v) { setListIndex(v.toInteger()); });
-    addProperty("ListCount", [this] { return vb::Variant(int16_t(ListCount())); });
-    addProperty("NewIndex", [this] { return vb::Variant(int16_t(newIndex_)); });
-    addProperty("Style", [this] { return vb::Variant(int16_t(style_)); });
-    addProperty("Locked", [this] { return vb::Variant(locked_); },
+    addProperty(QStringLiteral("ListCount"), [this] { return vb::Variant(int16_t(ListCount())); });
+    addProperty(QStringLiteral("NewIndex"), [this] { return vb::Variant(int16_t(newIndex_)); });
+    addProperty(QStringLiteral("Style"), [this] { return vb::Variant(int16_t(style_)); });
+    addProperty(QStringLiteral("Locked"), [this] { return vb::Variant(locked_); },
                 [this](const vb::Variant& v) { setLocked(v.toBool()); });
-    addProperty("SelStart", [this] { return vb::Variant(int32_t(SelStart())); },
+    addProperty(QStringLiteral("SelStart"), [this] { return vb::Variant(int32_t(SelStart())); },
                 [this](const vb::Variant& v) { setSelStart(v.toLong()); });
-    addProperty("SelLength", [this] { return vb::Variant(int32_t(SelLength())); },
+    addProperty(QStringLiteral("SelLength"), [this] { return vb::Variant(int32_t(SelLength())); },
                 [this](const vb::Variant& v) { setSelLength(v.toLong()); });
-    addMethod("AddItem", [this](com::Args& a) {
+    addMethod(QStringLiteral("AddItem"), [this](com::Args& a) {
         requireArgs(a, 1, 2);
         AddItem(a[0].toString(), a.size() > 1 && !a[1].isEmpty() ? a[1].toInteger() : -1);
         return vb::Variant();
     });
-    addMethod("RemoveItem", [this](com::Args& a) {
+    addMethod(QStringLiteral("RemoveItem"), [this](com::Args& a) {
         requireArgs(a, 1, 1);
         RemoveItem(a[0].toInteger());
         return vb::Variant();
     });
-    addMethod("Clear", [this](com::Args&) {
+    addMethod(QStringLiteral("Clear"), [this](com::Args&) {
         Clear();
         return vb::Variant();
     });
-    addMethod("List", [this](com::Args& a) {
+    addMethod(QStringLiteral("List"), [this](com::Args& a) {
         requireArgs(a, 1, 1);
         return vb::Variant(List(a[0].toInteger()));
     });
-    addMethod("ItemData", [this](com::Args& a) {
+    addMethod(QStringLiteral("ItemData"), [this](com::Args& a) {
         requireArgs(a, 1, 1);
         return vb::Variant(ItemData(a[0].toInteger()));
     });

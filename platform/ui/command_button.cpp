@@ -16,13 +16,14 @@ CommandButton::CommandButton() : Control(QStringLiteral("CommandButton")) {
     button_->setFocusPolicy(Qt::StrongFocus);
     attach(button_);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { userClick(); });
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
-    addProperty("Default", [this] { return vb::Variant(default_); },
+    addProperty(QStringLiteral("Default"), [this] { return vb::Variant(default_); },
                 [this](const vb::Variant& v) { setDefault(v.toBool()); });
-    addProperty("Cancel", [this] { return vb::Variant(cancel_); },
+    addProperty(QStringLiteral("Cancel"), [this] { return vb::Variant(cancel_); },
                 [this](const vb::Variant& v) { setCancel(v.toBool()); });
-    addProperty("Value", [] { return vb::Variant(false); }, [this](const vb::Variant& v) { setValue(v.toBool()); });
+    addProperty(QStringLiteral("Value"), [] { return vb::Variant(false); },
+                [this](const vb::Variant& v) { setValue(v.toBool()); });
 }
 
 void CommandButton::setCaption(const QString& caption) {

@@ -36,61 +36,62 @@ Qt::CursorShape cursorFor(int pointer) {
 
 Control::Control(const QString& kind) : kind_(kind) {
     detail::ensureSetup();
-    addProperty("Name", [this] { return vb::Variant(name_); });
-    addProperty("Index", [this] {
+    addProperty(QStringLiteral("Name"), [this] { return vb::Variant(name_); });
+    addProperty(QStringLiteral("Index"), [this] {
         if (index_ < 0) throw vb::Error(343, QStringLiteral("Object not an array"));
         return vb::Variant(int16_t(index_));
     });
-    addProperty("Enabled", [this] { return vb::Variant(enabled_); },
+    addProperty(QStringLiteral("Enabled"), [this] { return vb::Variant(enabled_); },
                 [this](const vb::Variant& v) { setEnabled(v.toBool()); });
-    addProperty("Visible", [this] { return vb::Variant(visible_); },
+    addProperty(QStringLiteral("Visible"), [this] { return vb::Variant(visible_); },
                 [this](const vb::Variant& v) { setVisible(v.toBool()); });
-    addProperty("Left", [this] { return vb::Variant(double(left_)); },
+    addProperty(QStringLiteral("Left"), [this] { return vb::Variant(double(left_)); },
                 [this](const vb::Variant& v) { setLeft(int(v.toLong())); });
-    addProperty("Top", [this] { return vb::Variant(double(top_)); },
+    addProperty(QStringLiteral("Top"), [this] { return vb::Variant(double(top_)); },
                 [this](const vb::Variant& v) { setTop(int(v.toLong())); });
-    addProperty("Width", [this] { return vb::Variant(double(width_)); },
+    addProperty(QStringLiteral("Width"), [this] { return vb::Variant(double(width_)); },
                 [this](const vb::Variant& v) { setWidth(int(v.toLong())); });
-    addProperty("Height", [this] { return vb::Variant(double(height_)); },
+    addProperty(QStringLiteral("Height"), [this] { return vb::Variant(double(height_)); },
                 [this](const vb::Variant& v) { setHeight(int(v.toLong())); });
-    addProperty("TabIndex", [this] { return vb::Variant(int16_t(tabIndex_)); },
+    addProperty(QStringLiteral("TabIndex"), [this] { return vb::Variant(int16_t(tabIndex_)); },
                 [this](const vb::Variant& v) { setTabIndex(v.toInteger()); });
-    addProperty("TabStop", [this] { return vb::Variant(tabStop_); },
+    addProperty(QStringLiteral("TabStop"), [this] { return vb::Variant(tabStop_); },
                 [this](const vb::Variant& v) { setTabStop(v.toBool()); });
-    addProperty("CausesValidation", [this] { return vb::Variant(causesValidation_); },
+    addProperty(QStringLiteral("CausesValidation"), [this] { return vb::Variant(causesValidation_); },
                 [this](const vb::Variant& v) { setCausesValidation(v.toBool()); });
-    addProperty("ForeColor", [this] { return vb::Variant(int32_t(foreColor_)); },
+    addProperty(QStringLiteral("ForeColor"), [this] { return vb::Variant(int32_t(foreColor_)); },
                 [this](const vb::Variant& v) { setForeColor(Color(v.toLong())); });
-    addProperty("BackColor", [this] { return vb::Variant(int32_t(backColor_)); },
+    addProperty(QStringLiteral("BackColor"), [this] { return vb::Variant(int32_t(backColor_)); },
                 [this](const vb::Variant& v) { setBackColor(Color(v.toLong())); });
-    addProperty("FontBold", [this] { return vb::Variant(FontBold()); },
+    addProperty(QStringLiteral("FontBold"), [this] { return vb::Variant(FontBold()); },
                 [this](const vb::Variant& v) { setFontBold(v.toBool()); });
-    addProperty("FontItalic", [this] { return vb::Variant(FontItalic()); },
+    addProperty(QStringLiteral("FontItalic"), [this] { return vb::Variant(FontItalic()); },
                 [this](const vb::Variant& v) { setFontItalic(v.toBool()); });
-    addProperty("FontUnderline", [this] { return vb::Variant(FontUnderline()); },
+    addProperty(QStringLiteral("FontUnderline"), [this] { return vb::Variant(FontUnderline()); },
                 [this](const vb::Variant& v) { setFontUnderline(v.toBool()); });
-    addProperty("FontSize", [this] { return vb::Variant(FontSize()); },
+    addProperty(QStringLiteral("FontSize"), [this] { return vb::Variant(FontSize()); },
                 [this](const vb::Variant& v) { setFontSize(v.toDouble()); });
-    addProperty("FontName", [this] { return vb::Variant(FontName()); },
+    addProperty(QStringLiteral("FontName"), [this] { return vb::Variant(FontName()); },
                 [this](const vb::Variant& v) { setFontName(v.toString()); });
-    addProperty("Tag", [this] { return vb::Variant(tag_); }, [this](const vb::Variant& v) { tag_ = v.toString(); });
-    addProperty("ToolTipText", [this] { return vb::Variant(ToolTipText()); },
+    addProperty(QStringLiteral("Tag"), [this] { return vb::Variant(tag_); },
+                [this](const vb::Variant& v) { tag_ = v.toString(); });
+    addProperty(QStringLiteral("ToolTipText"), [this] { return vb::Variant(ToolTipText()); },
                 [this](const vb::Variant& v) { setToolTipText(v.toString()); });
-    addProperty("MousePointer", [this] { return vb::Variant(int16_t(mousePointer_)); },
+    addProperty(QStringLiteral("MousePointer"), [this] { return vb::Variant(int16_t(mousePointer_)); },
                 [this](const vb::Variant& v) { setMousePointer(v.toInteger()); });
-    addMethod("SetFocus", [this](com::Args&) {
+    addMethod(QStringLiteral("SetFocus"), [this](com::Args&) {
         SetFocus();
         return vb::Variant();
     });
-    addMethod("Refresh", [this](com::Args&) {
+    addMethod(QStringLiteral("Refresh"), [this](com::Args&) {
         Refresh();
         return vb::Variant();
     });
-    addMethod("ZOrder", [this](com::Args& a) {
+    addMethod(QStringLiteral("ZOrder"), [this](com::Args& a) {
         ZOrder(a.empty() ? 0 : a[0].toInteger());
         return vb::Variant();
     });
-    addMethod("Move", [this](com::Args& a) {
+    addMethod(QStringLiteral("Move"), [this](com::Args& a) {
         requireArgs(a, 1, 4);
         Move(int(a[0].toLong()), a.size() > 1 ? int(a[1].toLong()) : top_, a.size() > 2 ? int(a[2].toLong()) : -1,
              a.size() > 3 ? int(a[3].toLong()) : -1);

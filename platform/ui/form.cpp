@@ -78,60 +78,61 @@ QWidget* Form::window() const { return window_; }
 QWidget* Form::childHost() const { return window_; }
 
 void Form::registerMembers() {
-    addProperty("Name", [this] { return vb::Variant(name_); });
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Name"), [this] { return vb::Variant(name_); });
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
-    addProperty("Left", [this] { return vb::Variant(double(Left())); },
+    addProperty(QStringLiteral("Left"), [this] { return vb::Variant(double(Left())); },
                 [this](const vb::Variant& v) { setLeft(int(v.toLong())); });
-    addProperty("Top", [this] { return vb::Variant(double(Top())); },
+    addProperty(QStringLiteral("Top"), [this] { return vb::Variant(double(Top())); },
                 [this](const vb::Variant& v) { setTop(int(v.toLong())); });
-    addProperty("Width", [this] { return vb::Variant(double(Width())); },
+    addProperty(QStringLiteral("Width"), [this] { return vb::Variant(double(Width())); },
                 [this](const vb::Variant& v) { setWidth(int(v.toLong())); });
-    addProperty("Height", [this] { return vb::Variant(double(Height())); },
+    addProperty(QStringLiteral("Height"), [this] { return vb::Variant(double(Height())); },
                 [this](const vb::Variant& v) { setHeight(int(v.toLong())); });
-    addProperty("ScaleWidth", [this] { return vb::Variant(double(ScaleWidth())); });
-    addProperty("ScaleHeight", [this] { return vb::Variant(double(ScaleHeight())); });
-    addProperty("BackColor", [this] { return vb::Variant(int32_t(backColor_)); },
+    addProperty(QStringLiteral("ScaleWidth"), [this] { return vb::Variant(double(ScaleWidth())); });
+    addProperty(QStringLiteral("ScaleHeight"), [this] { return vb::Variant(double(ScaleHeight())); });
+    addProperty(QStringLiteral("BackColor"), [this] { return vb::Variant(int32_t(backColor_)); },
                 [this](const vb::Variant& v) { setBackColor(Color(v.toLong())); });
-    addProperty("KeyPreview", [this] { return vb::Variant(keyPreview_); },
+    addProperty(QStringLiteral("KeyPreview"), [this] { return vb::Variant(keyPreview_); },
                 [this](const vb::Variant& v) { keyPreview_ = v.toBool(); });
-    addProperty("MousePointer", [this] { return vb::Variant(int16_t(mousePointer_)); },
+    addProperty(QStringLiteral("MousePointer"), [this] { return vb::Variant(int16_t(mousePointer_)); },
                 [this](const vb::Variant& v) { setMousePointer(v.toInteger()); });
-    addProperty("Visible", [this] { return vb::Variant(isShown()); },
+    addProperty(QStringLiteral("Visible"), [this] { return vb::Variant(isShown()); },
                 [this](const vb::Variant& v) {
                     if (v.toBool())
                         Show();
                     else
                         Hide();
                 });
-    addProperty("Enabled", [this] { return vb::Variant(Enabled()); },
+    addProperty(QStringLiteral("Enabled"), [this] { return vb::Variant(Enabled()); },
                 [this](const vb::Variant& v) { setEnabled(v.toBool()); });
-    addProperty("WindowState", [this] { return vb::Variant(int16_t(WindowState())); },
+    addProperty(QStringLiteral("WindowState"), [this] { return vb::Variant(int16_t(WindowState())); },
                 [this](const vb::Variant& v) { setWindowState(v.toInteger()); });
-    addProperty("Tag", [this] { return vb::Variant(tag_); }, [this](const vb::Variant& v) { tag_ = v.toString(); });
-    addProperty("ActiveControl", [this] {
+    addProperty(QStringLiteral("Tag"), [this] { return vb::Variant(tag_); },
+                [this](const vb::Variant& v) { tag_ = v.toString(); });
+    addProperty(QStringLiteral("ActiveControl"), [this] {
         if (!activeControl_) throw vb::Error::of(vb::err::ObjectNotSet);
         return vb::Variant(std::static_pointer_cast<vb::Object>(activeControl_->shared_from_this()));
     });
-    addMethod("Show", [this](com::Args& a) {
+    addMethod(QStringLiteral("Show"), [this](com::Args& a) {
         Show(a.empty() || a[0].isEmpty() ? vbModeless : a[0].toInteger());
         return vb::Variant();
     });
-    addMethod("Hide", [this](com::Args&) {
+    addMethod(QStringLiteral("Hide"), [this](com::Args&) {
         Hide();
         return vb::Variant();
     });
-    addMethod("Move", [this](com::Args& a) {
+    addMethod(QStringLiteral("Move"), [this](com::Args& a) {
         requireArgs(a, 1, 4);
         Move(int(a[0].toLong()), a.size() > 1 ? int(a[1].toLong()) : Top(), a.size() > 2 ? int(a[2].toLong()) : -1,
              a.size() > 3 ? int(a[3].toLong()) : -1);
         return vb::Variant();
     });
-    addMethod("Refresh", [this](com::Args&) {
+    addMethod(QStringLiteral("Refresh"), [this](com::Args&) {
         window_->repaint();
         return vb::Variant();
     });
-    addMethod("SetFocus", [this](com::Args&) {
+    addMethod(QStringLiteral("SetFocus"), [this](com::Args&) {
         if (!isShown()) throw vb::Error::of(vb::err::InvalidProcedureCall);
         detail::requestActivation(window_);
         return vb::Variant();

@@ -61,7 +61,7 @@ Frame::Frame() : Control(QStringLiteral("Frame")) {
     w->setAutoFillBackground(true);
     box_ = w;
     attach(w);
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
 }
 

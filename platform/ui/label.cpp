@@ -38,15 +38,15 @@ Label::Label() : Control(QStringLiteral("Label")) {
     label_->setAutoFillBackground(true);
     label_->setFocusPolicy(Qt::NoFocus);
     attach(label_);
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
-    addProperty("AutoSize", [this] { return vb::Variant(autoSize_); },
+    addProperty(QStringLiteral("AutoSize"), [this] { return vb::Variant(autoSize_); },
                 [this](const vb::Variant& v) { setAutoSize(v.toBool()); });
-    addProperty("WordWrap", [this] { return vb::Variant(wordWrap_); },
+    addProperty(QStringLiteral("WordWrap"), [this] { return vb::Variant(wordWrap_); },
                 [this](const vb::Variant& v) { setWordWrap(v.toBool()); });
-    addProperty("Alignment", [this] { return vb::Variant(int16_t(alignment_)); },
+    addProperty(QStringLiteral("Alignment"), [this] { return vb::Variant(int16_t(alignment_)); },
                 [this](const vb::Variant& v) { setAlignment(v.toInteger()); });
-    addProperty("BackStyle", [this] { return vb::Variant(int16_t(backStyle_)); },
+    addProperty(QStringLiteral("BackStyle"), [this] { return vb::Variant(int16_t(backStyle_)); },
                 [this](const vb::Variant& v) { setBackStyle(v.toInteger()); });
 }
 

@@ -34,8 +34,9 @@ OptionButton::OptionButton() : Control(QStringLiteral("OptionButton")) {
         }
         guarded([this] { setValue(true); });
     });
-    addProperty("Value", [this] { return vb::Variant(value_); }, [this](const vb::Variant& v) { setValue(v.toBool()); });
-    addProperty("Caption", [this] { return vb::Variant(caption_); },
+    addProperty(QStringLiteral("Value"), [this] { return vb::Variant(value_); },
+                [this](const vb::Variant& v) { setValue(v.toBool()); });
+    addProperty(QStringLiteral("Caption"), [this] { return vb::Variant(caption_); },
                 [this](const vb::Variant& v) { setCaption(v.toString()); });
 }
 

@@ -38,21 +38,22 @@ TextBox::TextBox() : Control(QStringLiteral("TextBox")) {
     lay->setContentsMargins(0, 0, 0, 0);
     attach(outer);
     build();
-    addProperty("Text", [this] { return vb::Variant(Text()); }, [this](const vb::Variant& v) { setText(v.toString()); });
-    addProperty("SelStart", [this] { return vb::Variant(int32_t(SelStart())); },
+    addProperty(QStringLiteral("Text"), [this] { return vb::Variant(Text()); },
+                [this](const vb::Variant& v) { setText(v.toString()); });
+    addProperty(QStringLiteral("SelStart"), [this] { return vb::Variant(int32_t(SelStart())); },
                 [this](const vb::Variant& v) { setSelStart(v.toLong()); });
-    addProperty("SelLength", [this] { return vb::Variant(int32_t(SelLength())); },
+    addProperty(QStringLiteral("SelLength"), [this] { return vb::Variant(int32_t(SelLength())); },
                 [this](const vb::Variant& v) { setSelLength(v.toLong()); });
-    addProperty("SelText", [this] { return vb::Variant(SelText()); },
+    addProperty(QStringLiteral("SelText"), [this] { return vb::Variant(SelText()); },
                 [this](const vb::Variant& v) { setSelText(v.toString()); });
-    addProperty("MaxLength", [this] { return vb::Variant(int32_t(maxLength_)); },
+    addProperty(QStringLiteral("MaxLength"), [this] { return vb::Variant(int32_t(maxLength_)); },
                 [this](const vb::Variant& v) { setMaxLength(v.toLong()); });
-    addProperty("Locked", [this] { return vb::Variant(locked_); },
+    addProperty(QStringLiteral("Locked"), [this] { return vb::Variant(locked_); },
                 [this](const vb::Variant& v) { setLocked(v.toBool()); });
-    addProperty("MultiLine", [this] { return vb::Variant(multiLine_); });
-    addProperty("Alignment", [this] { return vb::Variant(int16_t(alignment_)); },
+    addProperty(QStringLiteral("MultiLine"), [this] { return vb::Variant(multiLine_); });
+    addProperty(QStringLiteral("Alignment"), [this] { return vb::Variant(int16_t(alignment_)); },
                 [this](const vb::Variant& v) { setAlignment(v.toInteger()); });
-    addProperty("PasswordChar", [this] { return vb::Variant(passwordChar_); },
+    addProperty(QStringLiteral("PasswordChar"), [this] { return vb::Variant(passwordChar_); },
                 [this](const vb::Variant& v) { setPasswordChar(v.toString()); });
 }
 
