@@ -11,9 +11,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
-#include <QStylePainter>
 #include <QApplication>
 #include <QLocale>
 #include <algorithm>
@@ -106,27 +107,11 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         if (!owner_ || owner_->edit_) return;
-        QStylePainter p(this);
+        const bool drop = owner_->calendarDrop();
         QRect field;
-        if (owner_->calendarDrop()) {
-            QStyleOptionComboBox o;
-            o.initFrom(this);
-            o.editable = true;
-            o.frame = true;
-            o.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
-            p.drawComplexControl(QStyle::CC_ComboBox, o);
-            field = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
-        } else {
-            QStyleOptionSpinBox o;
-            o.initFrom(this);
-            o.frame = true;
-            o.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-            o.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
-                            QStyle::SC_SpinBoxDown;
-            p.drawComplexControl(QStyle::CC_SpinBox, o);
-            field = style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxEditField, this);
-        }
+        const QPixmap pm = chrome(drop, field);
+        QPainter p(this);
+        p.drawPixmap(0, 0, pm);
         // The editor's line fills its field with the base colour, enabled or
         // not, and puts its text two pixels in, centred.
         p.fillRect(field, palette().brush(QPalette::Base));
@@ -139,6 +124,46 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { pass(e); }
 
 private:
+    // The frame and buttons, drawn once for each size, kind and look and then
+    // reused: a form's pickers are alike.
+    QPixmap chrome(bool drop, QRect& field) const {
+        const QPalette& pal = palette();
+        const QPalette::ColorGroup g = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QString key = QStringLiteral("picker %1 %2x%3 %4 %5").arg(drop).arg(width()).arg(height()).arg(int(g)).arg(
+            devicePixelRatioF());
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ButtonText,
+                                      QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow})
+            key += u' ' + QString::number(pal.color(g, r).rgba(), 16);
+        QStyleOptionComboBox combo;
+        QStyleOptionSpinBox spin;
+        QStyleOptionComplex* o = drop ? static_cast<QStyleOptionComplex*>(&combo) : &spin;
+        o->initFrom(this);
+        if (drop) {
+            combo.editable = true;
+            combo.frame = true;
+            combo.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
+            field = style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, this);
+        } else {
+            spin.frame = true;
+            spin.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+            spin.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            spin.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                               QStyle::SC_SpinBoxDown;
+            field = style()->subControlRect(QStyle::CC_SpinBox, &spin, QStyle::SC_SpinBoxEditField, this);
+        }
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm)) return pm;
+        const qreal dpr = devicePixelRatioF();
+        pm = QPixmap(size() * dpr);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(pal.color(g, QPalette::Window));
+        QPainter p(&pm);
+        style()->drawComplexControl(drop ? QStyle::CC_ComboBox : QStyle::CC_SpinBox, o, &p, this);
+        p.end();
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
+
     void pass(QMouseEvent* e) {
         if (!owner_) return;
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
@@ -267,6 +292,8 @@ QDateTimeEdit* DTPicker::edit() const {
     e->setMaximumDateTime(max_);
     e->setCalendarPopup(true);
     e->setFocusPolicy(Qt::StrongFocus);
+    // The whole height of the control, as its face (a spin box would keep its own).
+    e->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     lay->addWidget(tick_);
     lay->addWidget(e, 1);
     lay->activate();

@@ -173,3 +173,18 @@ TEST(DTPicker, TheFirstClickGoesToTheEditorItMakes) {
     f->Show(ui::vbModal);
     EXPECT_EQ(f->dtSubmittedTime->Text(), "03:05:09 PM");
 }
+
+// Until its editor is made a picker draws the same pixels the editor shows.
+TEST(DTPicker, ItsFaceLooksAsItsEditorDoes) {
+    auto f = std::make_shared<frmDates>();
+    f->dtSubmitted->setValue(vb::Variant("01/31/2024"));
+    f->dtSubmittedTime->setValue(vb::Variant("02:05:09 PM"));
+    f->dtSubmittedTime->setEnabled(false);
+    for (ui::DTPicker* p : {f->dtSubmitted, f->dtSubmittedTime}) {
+        SCOPED_TRACE(p->Name().toStdString());
+        const QImage face = p->widget()->grab().toImage();
+        p->focusWidget();  // makes the editor
+        const QImage editor = p->widget()->grab().toImage();
+        EXPECT_TRUE(face == editor);
+    }
+}
