@@ -247,7 +247,10 @@ bool keyByName(const QString& name, KeyStroke& out) {
 }
 
 void sendStroke(const KeyStroke& k) {
-    QWidget* target = QApplication::focusWidget();
+    // An open popup (a combo box's list) takes the keys, as it does a user's.
+    QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
+    if (!target) target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
     if (!target) throw vb::Error(vb::err::InvalidProcedureCall, QStringLiteral("No window has the keyboard focus"));
     QTest::sendKeyEvent(QTest::Click, target, k.key, k.text, k.modifiers);

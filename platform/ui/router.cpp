@@ -66,7 +66,9 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
         case QEvent::ShortcutOverride:
-            // Our own routing handles every key of a form (access keys included).
+            // Our own routing handles every key of a form (access keys included);
+            // an open list (a combo box's) takes its Enter and Escape itself.
+            if (QApplication::activePopupWidget()) return false;
             if (o->isWidgetType() && formOf(static_cast<QWidget*>(o))) {
                 e->accept();
                 return true;
