@@ -5,7 +5,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
+#include <functional>
 
 namespace ui {
 
@@ -13,17 +16,34 @@ namespace {
 
 constexpr int DataRole = Qt::UserRole + 1;
 
+// The drop-down list is made when it first drops down (in the box's font
+// then): a font given to the box before that would make it at once.
 class VbComboBox : public QComboBox {
 public:
-    explicit VbComboBox(ComboBox* owner) : owner_(owner) {}
+    VbComboBox(ComboBox* owner, std::function<void(QWidget*)> adoptList)
+        : owner_(owner), adoptList_(std::move(adoptList)) {}
 
     void showPopup() override {
         guarded([this] { owner_->DropDown(); });
+        if (adoptList_) {
+            adoptList_(view());
+            adoptList_ = nullptr;
+        }
         QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) {
+            QWidget::changeEvent(e);
+            return;
+        }
+        QComboBox::changeEvent(e);
     }
 
 private:
     ComboBox* owner_;
+    std::function<void(QWidget*)> adoptList_;
 };
 
 }  // namespace
@@ -31,7 +51,7 @@ private:
 ComboBox::ComboBox() : Control(QStringLiteral("ComboBox")) {
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
-    box_ = new VbComboBox(this);
+    box_ = new VbComboBox(this, [this](QWidget* list) { adopt(list); });
     box_->setFocusPolicy(Qt::StrongFocus);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setMaxVisibleItems(8);
@@ -41,7 +61,6 @@ ComboBox::ComboBox() : Control(QStringLiteral("ComboBox")) {
         lastText_ = Text();
         guarded([this] { Click(); });
     });
-    adopt(box_->view());
 
     addProperty(QStringLiteral("Text"), [this] { return vb::Variant(Text()); },
                 [this](const vb::Variant& v) { setText(v.toString()); });
@@ -95,13 +114,19 @@ void ComboBox::setStyle(int style) {
     style_ = style;
     const bool editable = style != vbComboDropdownList;
     if (box_->isEditable() == editable) return;
-    box_->setEditable(editable);
-    if (QLineEdit* le = box_->lineEdit()) {
-        le->setReadOnly(locked_);
-        adopt(le);
-        QObject::connect(le, &QLineEdit::textEdited, le, [this](const QString& t) { onUserEdit(t); });
-        box_->setCompleter(nullptr);
+    if (!editable) {
+        box_->setEditable(false);
+        return;
     }
+    // No completion (the original has none); a line edit that has a completer
+    // already keeps the box from making one over its list.
+    auto* le = new QLineEdit;
+    le->setCompleter(new QCompleter(le));
+    box_->setLineEdit(le);
+    box_->setCompleter(nullptr);
+    le->setReadOnly(locked_);
+    adopt(le);
+    QObject::connect(le, &QLineEdit::textEdited, le, [this](const QString& t) { onUserEdit(t); });
 }
 
 void ComboBox::onUserEdit(const QString& text) {

@@ -105,6 +105,36 @@ TEST(ComboBox, DropdownComboTakesTypedTextAndSortedAdds) {
     EXPECT_EQ(c->ListCount(), 3);
 }
 
+// The list is made when it first drops down, in the box's font, and takes
+// the keys while it is open (Enter chooses); typing in the box completes nothing.
+TEST(ComboBox, TheListDropsDownInTheBoxsFontAndTypingCompletesNothing) {
+    auto f = std::make_shared<frmSample>();
+    auto* c = f->add<ui::ComboBox>("cboFree", 4000, 120, 2000, 315);
+    c->setFontSize(12);
+    for (const char* s : {"apple", "fig", "pear"}) c->AddItem(s);
+    QString clicked;
+    c->Click = [&] { clicked = c->Text(); };
+    double listPoints = 0;
+    ui::TestOperator op;
+    op.on("frmSample")
+        .type("txtAccNum", "A")
+        .type("cboFree", "ap")
+        .run([&](ui::Form&) { EXPECT_EQ(c->Text(), "ap"); })
+        .press("F4")
+        .run([&](ui::Form&) {
+            QWidget* list = QApplication::activePopupWidget();
+            ASSERT_NE(list, nullptr);
+            listPoints = list->font().pointSizeF();
+        })
+        .press("Down")
+        .press("Enter")
+        .run([&](ui::Form&) { EXPECT_EQ(QApplication::activePopupWidget(), nullptr); })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(listPoints, 12);
+    EXPECT_EQ(clicked, "fig");  // the list opens on the first item
+}
+
 TEST(CheckBox, ValueFromCodeRaisesClickAndUserClickToggles) {
     auto f = std::make_shared<frmSample>();
     f->chkUrgent->setValue(ui::vbChecked);
