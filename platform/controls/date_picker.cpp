@@ -5,18 +5,18 @@
 #include "platform/ui/detail/registry.h"
 #include "platform/vb/conversions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
-#include <QApplication>
-#include <QLocale>
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -245,8 +245,6 @@ DTPicker::DTPicker() : Control(QStringLiteral("DTPicker")) {
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
     face_ = new PickerFace(this);
-    min_ = EditMin;
-    max_ = EditMax;
     value_ = toEdit(vb::DateTime::now());
     lastSerial_ = fromEdit(value_).serial();
     attach(face_);
@@ -288,8 +286,8 @@ QDateTimeEdit* DTPicker::edit() const {
     auto* e = new PatternEdit(face_);
     edit_ = e;
     e->setTimeSpec(Qt::UTC);
-    e->setMinimumDateTime(min_);
-    e->setMaximumDateTime(max_);
+    e->setMinimumDateTime(EditMin);
+    e->setMaximumDateTime(EditMax);
     e->setCalendarPopup(true);
     e->setFocusPolicy(Qt::StrongFocus);
     // The whole height of the control, as its face (a spin box would keep its own).
@@ -384,14 +382,13 @@ void DTPicker::ensureFormat() const {
 vb::DateTime DTPicker::dateTime() const { return fromEdit(shown()); }
 
 vb::Variant DTPicker::Value() const {
-    if (checkBox_ && tick_ && !tick_->isChecked()) return vb::Variant::null();
+    if (checkBox_ && !tick_->isChecked()) return vb::Variant::null();
     return vb::Variant(dateTime());
 }
 
 void DTPicker::setValue(const vb::Variant& v) {
     if (v.isNull()) {
         if (!checkBox_) throw vb::Error(380, QStringLiteral("Invalid property value"));
-        edit();
         if (!tick_->isChecked()) return;
         tick_->setChecked(false);
         edit_->setEnabled(false);
@@ -400,28 +397,22 @@ void DTPicker::setValue(const vb::Variant& v) {
         return;
     }
     const vb::DateTime d = vb::CDate(v);
+    bool wasNull = false;
     if (!edit_) {
         // As the editor would: kept within its range, which a time-only
         // pattern moves to the value's own day.
-        value_ = toEdit(d);
-        if (!timeOnly()) value_ = std::clamp(value_, min_, max_);
+        value_ = timeOnly() ? toEdit(d) : std::clamp(toEdit(d), EditMin, EditMax);
         face_->update();
-        const double now = dateTime().serial();
-        if (now != lastSerial_) {
-            lastSerial_ = now;
-            lastNull_ = false;
-            Change();
+    } else {
+        ensureFormat();
+        wasNull = checkBox_ && !tick_->isChecked();
+        edit_->blockSignals(true);
+        edit_->setDateTime(toEdit(d));
+        edit_->blockSignals(false);
+        if (wasNull) {
+            tick_->setChecked(true);
+            edit_->setEnabled(true);
         }
-        return;
-    }
-    ensureFormat();
-    const bool wasNull = checkBox_ && !tick_->isChecked();
-    edit_->blockSignals(true);
-    edit_->setDateTime(toEdit(d));
-    edit_->blockSignals(false);
-    if (wasNull) {
-        tick_->setChecked(true);
-        edit_->setEnabled(true);
     }
     const double now = dateTime().serial();
     if (now != lastSerial_ || wasNull) {
@@ -434,7 +425,7 @@ void DTPicker::setValue(const vb::Variant& v) {
 void DTPicker::onUserChange() {
     ensureFormat();
     const double now = dateTime().serial();
-    const bool isNull = checkBox_ && tick_ && !tick_->isChecked();
+    const bool isNull = checkBox_ && !tick_->isChecked();
     if (now == lastSerial_ && isNull == lastNull_) return;
     lastSerial_ = now;
     lastNull_ = isNull;

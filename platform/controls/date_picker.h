@@ -8,9 +8,9 @@
 // a text that is not a date fails with 13. Change is raised when Value
 // changes, by the user or by code.
 //
-// The editor is made when the picker is first handed the focus, clicked or
-// asked for its range: until then the picker draws its face itself (a form
-// shows eight pickers and the technologist edits one or two).
+// The editor is made when the pointer first comes over the picker, or it is
+// handed the focus or asked for its range: until then the picker draws its
+// face itself (a form shows eight pickers and the technologist edits one or two).
 #include "platform/ui/control.h"
 #include "platform/vb/variant.h"
 
@@ -85,10 +85,8 @@ private:
     mutable QDateTimeEdit* edit_ = nullptr;
     QCheckBox* tick_ = nullptr;
     QPointer<QDateTimeEdit> pending_;  // edit_, while it may call back
-    // The value and range while there is no editor (as it would hold them, in UTC).
+    // The value while there is no editor (as it would hold it, in UTC).
     QDateTime value_;
-    QDateTime min_;
-    QDateTime max_;
     int format_ = dtpShortDate;
     QString customFormat_;
     bool checkBox_ = false;

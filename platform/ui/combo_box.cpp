@@ -25,10 +25,7 @@ public:
 
     void showPopup() override {
         guarded([this] { owner_->DropDown(); });
-        if (adoptList_) {
-            adoptList_(view());
-            adoptList_ = nullptr;
-        }
+        adoptList_(view());
         QComboBox::showPopup();
     }
 

@@ -93,10 +93,10 @@ void ensureSetup() {
     // with plain lines, where Fusion strokes every frame as an antialiased
     // rounded path (a third of the cost of showing a form).
     QApplication::setStyle(new ClassicStyle);
-    // The style keeps the pieces it paints keyed by each widget's palette,
-    // and a control with colours of its own has a palette of its own: the
-    // pieces of a form never serve the next one, so the cache (10 MB by
-    // default) only fills with dead ones. Keep it to what one form uses.
+    // Styles keep the pieces they paint keyed by each widget's palette, and
+    // a control with colours of its own has a palette of its own: the pieces
+    // of a form never serve the next one, so the cache (10 MB by default)
+    // only fills with dead ones. Keep it to what one form uses.
     QPixmapCache::setCacheLimit(PixmapCacheKb);
     QPalette p = QApplication::style()->standardPalette();
     const auto sys = [](Color c) { return toQColor(c); };
