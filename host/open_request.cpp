@@ -1,9 +1,10 @@
 #include "host/open_request.h"
 
 #include "host/host_options.h"
+#include "entry/public_enums.h"
 #include "host/patient_header.h"
 #include "platform/ado/connection.h"
-#include "platform/settings/settings.h"
+#include "platform/com/registry.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
@@ -29,12 +30,12 @@ struct HeaderShown {
 }  // namespace
 
 std::shared_ptr<ado::Connection> openHostConnection() {
+    // The server's own settings class builds the string (user and password
+    // when the settings name them), as the server does for its connection.
+    const com::DispatchPtr settingsClass = com::createObject(QStringLiteral("Sorvane.ConnSettings"));
+    com::Args args{vb::Variant(int32_t(lab::regString)), vb::Variant(QStringLiteral("LABORATORY"))};
     auto connection = std::make_shared<ado::Connection>();
-    connection->Open(QStringLiteral("Provider=SQLOLEDB.8;Integrated Security=SSPI;Persist Security Info=False;"
-                                    "Initial Catalog=LABORATORY;Data Source=") +
-                     settings::GetSetting(QString::fromLatin1(settings::Application),
-                                          QString::fromLatin1(settings::ConnectionSection),
-                                          QString::fromLatin1(settings::ServerKey)));
+    connection->Open(settingsClass->invoke(QStringLiteral("connStr"), args).toString());
     return connection;
 }
 

@@ -9,6 +9,8 @@
 #include "host/patient_header.h"
 #include "platform/ado/connection.h"
 #include "platform/com/registry.h"
+#include "platform/settings/settings.h"
+#include "platform/vb/error.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/test_operator.h"
 #include "tests/support/form_scenario.h"
@@ -81,6 +83,30 @@ TEST_F(PatientHeaderTest, ARequestTheDatabaseDoesNotHoldHasNoHeader) {
     EXPECT_EQ(info->requestNum, "100058");
     EXPECT_EQ(info->patientName, "O'BRIEN, KATHLEEN");
     connection.Close();
+}
+
+// Against a database server the host logs on with the user and password the
+// settings name, as the server does: no Windows login it cannot use here.
+TEST_F(PatientHeaderTest, TheHostLogsOnToADatabaseServerWithTheSettingsUser) {
+    const auto put = [](const char* key, const QString& value) {
+        settings::SaveSetting(QString::fromLatin1(settings::Application),
+                              QString::fromLatin1(settings::ConnectionSection), QString::fromLatin1(key), value);
+    };
+    put(settings::ServerKey, QStringLiteral("127.0.0.1,1"));  // nothing listens there
+    put(settings::UserKey, QStringLiteral("LABUSER"));
+    put(settings::PasswordKey, QStringLiteral("not-shown"));
+    QString failure;
+    try {
+        host::openHostConnection();
+    } catch (const vb::Error& e) {
+        failure = e.description();
+    }
+    put(settings::UserKey, QString());
+    put(settings::PasswordKey, QString());
+    put(settings::ServerKey, folder_);
+    EXPECT_FALSE(failure.isEmpty());  // no server answers
+    EXPECT_FALSE(failure.contains(QStringLiteral("Windows login"))) << failure.toStdString();
+    EXPECT_FALSE(failure.contains(QStringLiteral("not-shown")));
 }
 
 }  // namespace
