@@ -11,10 +11,6 @@ namespace ado::odbc {
 
 namespace {
 
-// What a user is told when another workstation holds the rows a statement needs.
-constexpr const char* BusyMessage =
-    "Another workstation is saving to the database. Your entries are kept; press Save again.";
-
 vb::Error lostError(const QString& server, const QString& why) {
     return vb::Error(err::ConnectionFailed,
                      QStringLiteral("The connection to the database server \"%1\" was lost%2")
@@ -92,7 +88,8 @@ void OdbcBackend::fail(SQLSMALLINT type, SQLHANDLE handle, const QString& source
         lost_ = true;
         throw lostError(target_.server, d.message);
     }
-    if (d.lockTimeout) throw databaseError(QString::fromLatin1(BusyMessage), source);
+    // Another workstation held the rows past the lock wait: busy, as the embedded database says it.
+    if (d.lockTimeout) throw databaseBusy(d.message, source);
     throw databaseError(d.message, source);
 }
 
