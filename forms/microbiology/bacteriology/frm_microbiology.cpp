@@ -66,6 +66,7 @@ FrameOptions microbiologyOptions() {
     o.clock = NewResultClock::Workstation;
     o.apostropheGuard = false;        // nor does it handle a key
     o.loadSavedHeader = false;        // Fill_Results' GetResult loads it
+    o.headerIntoContext = false;      // the header goes only into the logbook row
     o.save.reagentBooking = false;
     return o;
 }
@@ -401,14 +402,7 @@ void frmMicrobiology::GetResult() {
     } catch (const vb::Error& e) {
         if (e.number() != vb::err::InvalidUseOfNull && e.number() != vb::err::TypeMismatch) throw;
     }
-    header.txtAccNum->setText(saved.text(0, QStringLiteral("AccessionNum")));
-    auto showSaved = [&](const char* column, ui::DTPicker* date, ui::DTPicker* time) {
-        const vb::Variant v = saved.value(0, QString::fromLatin1(column));
-        if (v.isNull() || v.isEmpty() || !vb::IsDate(v)) return;
-        ResultHeader::showPair(date, time, vb::CDate(v));
-    };
-    showSaved("samplesubmitted", header.dtSubmitted, header.dtSubmittedTime);
-    showSaved("DateFinished", header.dtFinishedDate, header.dtFinishedTime);
+    header.showSavedResult(&saved, {{SavedTime::Submitted}, {SavedTime::Finished}}, std::nullopt, nullptr);
 }
 
 void frmMicrobiology::Fill_Results() {
