@@ -18,7 +18,6 @@ bool isBusy(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
 }  // namespace
 
 void setBusyTimeout(int milliseconds) { busyWait = milliseconds; }
-int busyTimeout() { return busyWait; }
 
 Lease::Lease(Lease&& other) noexcept : stmt_(other.stmt_), entry_(other.entry_) { other.stmt_ = nullptr; }
 

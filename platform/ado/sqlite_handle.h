@@ -71,7 +71,6 @@ private:
 // with err::DatabaseBusy: 5 seconds unless set (for tests), for the handles
 // opened after.
 void setBusyTimeout(int milliseconds);
-int busyTimeout();
 
 // How a column's text is read back (see database/README.md, "Values").
 ColumnKind columnKind(sqlite3_stmt* stmt, int column);

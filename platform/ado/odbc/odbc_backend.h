@@ -28,7 +28,6 @@ public:
     void commitTransaction(int level) override;
     void rollbackTransaction(int level) override;
 
-    Dialect dialect() const { return dialect_; }
 
 private:
     void connect();
