@@ -4,6 +4,7 @@
 #include "tests/ado_conformance/postgres_server.h"
 
 #include <QElapsedTimer>
+#include <ctime>
 
 using namespace conformance;
 
@@ -69,6 +70,22 @@ TEST_P(ConformanceTest, ValuesRoundTripUnchanged) {
             EXPECT_TRUE(r->Fields("Extra").isNull());
         }
     }
+}
+
+// A time is stored and read as its fields: one in the hour the workstation's
+// clocks skip for daylight saving stays as given.
+TEST_P(ConformanceTest, ATimeInAnHourTheClocksSkipRoundTrips) {
+    const QByteArray tz = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    const vb::Variant skipped(vb::DateTime::fromDateTime(2024, 3, 10, 2, 30, 0));
+    auto rs = conn->CallProcedure("Note_Add", {"skipped", 1.0, 1, skipped, vb::Variant::null()});
+    const int id = rs->Fields("NoteID").asLong();
+    const vb::Variant back = conn->Execute("SELECT TakenAt FROM tbNote WHERE NoteID = ?", {id})->Fields("TakenAt");
+    if (tz.isNull()) qunsetenv("TZ"); else qputenv("TZ", tz);
+    tzset();
+    EXPECT_EQ(rs->Fields("TakenAt"), skipped);
+    EXPECT_EQ(back, skipped);
 }
 
 TEST_P(ConformanceTest, ProceduresReturnTheirRows) {

@@ -19,23 +19,25 @@ vb::Variant integer(long long v) {
     return vb::Variant(static_cast<double>(v));
 }
 
+// The fields as they are: a local time in an hour the clocks skip would be invalid.
 SQL_TIMESTAMP_STRUCT timestampOf(vb::DateTime value) {
-    const QDateTime dt = value.toQDateTime();
+    const QDate date = value.date();
+    const QTime time = value.time();
     SQL_TIMESTAMP_STRUCT ts{};
-    ts.year = static_cast<SQLSMALLINT>(dt.date().year());
-    ts.month = static_cast<SQLUSMALLINT>(dt.date().month());
-    ts.day = static_cast<SQLUSMALLINT>(dt.date().day());
-    ts.hour = static_cast<SQLUSMALLINT>(dt.time().hour());
-    ts.minute = static_cast<SQLUSMALLINT>(dt.time().minute());
-    ts.second = static_cast<SQLUSMALLINT>(dt.time().second());
-    ts.fraction = static_cast<SQLUINTEGER>(dt.time().msec()) * 1000000u;
+    ts.year = static_cast<SQLSMALLINT>(date.year());
+    ts.month = static_cast<SQLUSMALLINT>(date.month());
+    ts.day = static_cast<SQLUSMALLINT>(date.day());
+    ts.hour = static_cast<SQLUSMALLINT>(time.hour());
+    ts.minute = static_cast<SQLUSMALLINT>(time.minute());
+    ts.second = static_cast<SQLUSMALLINT>(time.second());
+    ts.fraction = static_cast<SQLUINTEGER>(time.msec()) * 1000000u;
     return ts;
 }
 
 vb::DateTime dateOf(const SQL_TIMESTAMP_STRUCT& ts) {
     const QDate d(ts.year, ts.month, ts.day);
     const QTime t(ts.hour, ts.minute, ts.second, static_cast<int>(ts.fraction / 1000000u));
-    return vb::DateTime::fromQDateTime(QDateTime(d, t));
+    return vb::DateTime::fromQDateTime(QDateTime(d, t, Qt::UTC));
 }
 
 ColumnRead readOf(SQLSMALLINT type, SQLSMALLINT scale) {
