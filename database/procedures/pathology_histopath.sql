@@ -3,11 +3,14 @@
 CREATE PROCEDURE Lab_GetResultFromTable @ResultType, @RequestNum
 AS
   IF @ResultType = 'H' BEGIN
-    SELECT RequestNum, HistopathNum, Specimen, ClinicalDiagnosis AS clinicaldiagnosis, GrossDescription,
-           Diagnosis, Comments, ResultDate, ReaderID, PhysicianID, Physician, strRequestDate,
-           SampleSubmitted AS samplesubmitted, LRATime AS lratime, ResidentID
-      FROM tbLabHistopathResult
-     WHERE RequestNum = @RequestNum;
+    SELECT h.RequestNum, h.HistopathNum, h.Specimen, h.ClinicalDiagnosis AS clinicaldiagnosis, h.GrossDescription,
+           h.Diagnosis, h.Comments, h.ResultDate, h.ReaderID, rd.DoctorName AS Reader, h.PhysicianID, h.Physician,
+           h.strRequestDate, h.SampleSubmitted AS samplesubmitted, h.LRATime AS lratime, h.ResidentID,
+           rs.DoctorName AS Resident
+      FROM tbLabHistopathResult h
+      LEFT JOIN Build_File..vwCoDoctorName rd ON rd.DoctorID = h.ReaderID
+      LEFT JOIN Build_File..vwCoDoctorName rs ON rs.DoctorID = h.ResidentID
+     WHERE h.RequestNum = @RequestNum;
   END
   ELSE BEGIN
     SELECT RequestNum FROM tbLabHistopathResult WHERE 1 = 0;

@@ -1,5 +1,6 @@
 #include "forms/pathology/doctor_pickers/doctor_pickers.h"
 
+#include "dialogs/dialog_queries.h"
 #include "entry/request_context.h"
 #include "entry/shared_services.h"
 #include "platform/com/dispatch.h"
@@ -143,9 +144,15 @@ void DoctorPickers::fillFromRequest() {
     if (!txtResidentID->Text().isEmpty()) txtResidentName->setText(c.Resident);
 }
 
-void DoctorPickers::showSavedPhysician(const QString& physicianId, const QString& physician) {
-    txtPhysicianID->setText(physicianId);
-    txtPhysician->setText(physician);
+void DoctorPickers::showSaved(const QueryRows& saved) {
+    const auto group = [&saved](ui::TextBox* code, ui::TextBox* name, const char* codeColumn, const char* nameColumn) {
+        if (saved.value(0, QString::fromLatin1(codeColumn)).isNull()) return;
+        code->setText(saved.text(0, QString::fromLatin1(codeColumn)));
+        name->setText(saved.text(0, QString::fromLatin1(nameColumn)));
+    };
+    group(txtDoctorID, txtDoctorName, "ReaderID", "Reader");
+    group(txtPhysicianID, txtPhysician, "PhysicianID", "Physician");
+    group(txtResidentID, txtResidentName, "ResidentID", "Resident");
 }
 
 void DoctorPickers::SelectPathologist(const QString& code) {

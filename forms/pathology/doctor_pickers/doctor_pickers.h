@@ -9,6 +9,7 @@
 //     lab::DoctorPickers doctors(lab::DoctorPickers::histopathStyle());
 //     doctors.build(form, left, top, container);   // frames fraReader, fraPhysician, fraResident
 //     doctors.fillFromRequest();                   // Form_Load
+//     doctors.showSaved(savedRow);                 // Fill_Results of a saved report
 #include <QString>
 
 namespace ui {
@@ -20,6 +21,8 @@ class TextBox;
 }  // namespace ui
 
 namespace lab {
+
+struct QueryRows;
 
 // What the doctor search answered: both empty when nothing was chosen.
 struct FoundDoctor {
@@ -51,8 +54,10 @@ public:
 
     // The request's doctors: a code from the RequestContext, and its name when the code is not empty.
     void fillFromRequest();
-    // A reopened report: the physician it was saved with (a code, or a name typed freely).
-    void showSavedPhysician(const QString& physicianId, const QString& physician);
+    // A reopened report: the doctors its row was saved with (ReaderID/Reader,
+    // PhysicianID/Physician, ResidentID/Resident), so that an untouched re-save
+    // stores them again. A group whose code column is Null keeps the request's.
+    void showSaved(const QueryRows& saved);
 
     void SelectPathologist(const QString& code);
     void SelectPhysician(const QString& code);

@@ -44,8 +44,7 @@ void frmHistopath::Fill_Results() {
     rtfDiagnosis->setText(saved.text(0, QStringLiteral("Diagnosis")));
     rtfComments->setText(saved.text(0, QStringLiteral("Comments")));
     txtRequestDate->setText(saved.text(0, QStringLiteral("strRequestDate")));
-    doctors.showSavedPhysician(saved.text(0, QStringLiteral("PhysicianID")),
-                               saved.text(0, QStringLiteral("Physician")));
+    doctors.showSaved(saved);
 }
 
 LogbookValues frmHistopath::logbookValues() const {

@@ -102,7 +102,7 @@ void frmPap_Smear::showSavedReport(const QueryRows& saved) {
     showYesNo(optHormonal, value("Hormonal"));
     // A Null column reads as no digits: every choice of it cleared.
     for (const PapDigitColumn& column : kPapDigitColumns) showDigitString(column, text(column.name));
-    showSavedDoctors(doctors, saved);
+    doctors.showSaved(saved);
 }
 
 LogbookValues frmPap_Smear::logbookValues() const {

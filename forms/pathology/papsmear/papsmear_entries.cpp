@@ -31,7 +31,7 @@ void frmPapsmear::showSavedReport(const QueryRows& saved) {
     showCategoryStrings({saved.text(0, QStringLiteral("Specimen")), saved.text(0, QStringLiteral("SpAdequacy")),
                          saved.text(0, QStringLiteral("Generalcategory")), saved.text(0, QStringLiteral("Squamous")),
                          saved.text(0, QStringLiteral("HormoneEval"))});
-    showSavedDoctors(doctors, saved);
+    doctors.showSaved(saved);
 }
 
 LogbookValues frmPapsmear::logbookValues() const {
