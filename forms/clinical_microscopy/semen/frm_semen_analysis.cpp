@@ -187,8 +187,7 @@ void frmSemenAnalysis::showClock(vb::DateTime clock) {
 void frmSemenAnalysis::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) {
-        const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-        showClock(vb::CDate(today.value(0, QStringLiteral("DateToday"))));
+        showClock(GetServerDate());
         return;
     }
     showSavedResult(saved);

@@ -113,8 +113,7 @@ void frmStool::setupResultArea() {
 void frmStool::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..lab_getresulthcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) {
-        const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-        const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
+        const vb::DateTime clock = GetServerDate();
         ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
         ResultHeader::showPairShort(header.dtFinishedDate, header.dtFinishedTime, clock);
         ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);

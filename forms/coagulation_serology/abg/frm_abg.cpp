@@ -139,8 +139,7 @@ void frmABG::Fill_Results() {
     const QueryRows saved =
         runProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {ctx().RequestNum});
     if (saved.isEmpty()) {
-        const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-        const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
+        const vb::DateTime clock = GetServerDate();
         for (auto [date, time] : {std::pair{header.dtReportDate, header.dtReportTime},
                                   std::pair{header.dtSubmitted, header.dtSubmittedTime},
                                   std::pair{header.dtFinishedDate, header.dtFinishedTime}}) {

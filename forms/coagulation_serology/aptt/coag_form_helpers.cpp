@@ -3,16 +3,12 @@
 #include "dialogs/dialog_queries.h"
 #include "entry/loaders.h"
 #include "entry/request_context.h"
+#include "entry/shared_services.h"
 #include "forms/frame/result_header.h"
 #include "forms/frame/saved_header.h"
 #include "platform/vb/conversions.h"
 
 namespace lab::coag {
-
-vb::DateTime serverToday() {
-    const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-    return vb::CDate(today.value(0, QStringLiteral("DateToday")));
-}
 
 void showClockShort(const ResultHeader& header, vb::DateTime clock) {
     for (const SavedPair& p : everyPair()) {
@@ -24,7 +20,7 @@ void showClockShort(const ResultHeader& header, vb::DateTime clock) {
 QueryRows savedRowOrClock(const ResultHeader& header) {
     LoadFormMakerResult();
     QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultHcodes"), {ctx().RequestNum});
-    if (saved.isEmpty()) showClockShort(header, serverToday());
+    if (saved.isEmpty()) showClockShort(header, GetServerDate());
     return saved;
 }
 

@@ -10,9 +10,6 @@ struct ResultHeader;
 
 namespace coag {
 
-// "Select getdate() as DateToday": the clock a new result starts from.
-vb::DateTime serverToday();
-
 // Every picker pair of the header given `clock`, the time to the minute.
 void showClockShort(const ResultHeader& header, vb::DateTime clock);
 

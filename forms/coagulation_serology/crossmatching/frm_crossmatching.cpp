@@ -276,8 +276,7 @@ void frmCrossmatching::Fill_Results() {
 }
 
 void frmCrossmatching::showNewResult() {
-    const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-    const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
+    const vb::DateTime clock = GetServerDate();
     ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);
     ResultHeader::showPairShort(DTextractionDate, DTextractionTime, clock);
     ResultHeader::showPairShort(dtExpirationDate, dtExpirationTime, clock);

@@ -141,8 +141,7 @@ void frmAfb::Fill_Results() {
 }
 
 void frmAfb::showNewResult() {
-    const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-    const vb::DateTime clock = vb::CDate(today.value(0, QStringLiteral("DateToday")));
+    const vb::DateTime clock = GetServerDate();
     ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, clock);
     ResultHeader::showPairShort(header.dtSubmitted, header.dtSubmittedTime, clock);
     ResultHeader::showPairShort(header.dtLRADate, header.dtLRATime, clock);

@@ -3,7 +3,7 @@
 #include "entry/form_registry.h"
 #include "entry/report/report_output.h"
 #include "entry/request_context.h"
-#include "forms/frame/header_datetime.h"
+#include "entry/shared_services.h"
 #include "forms/pathology/histopath/frm_histopath.h"
 #include "platform/controls/date_picker.h"
 #include "platform/controls/rich_text_box.h"
@@ -12,21 +12,11 @@
 
 namespace lab {
 
-namespace {
-
-void showReportDate(ResultHeader& header, vb::DateTime when) {
-    header.dtReportDate->setValue(HeaderDateTime::dateText(when));
-    header.dtReportTime->setValue(HeaderDateTime::shortTimeText(when));
-}
-
-}  // namespace
-
 void frmHistopath::Fill_Results() {
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultFromTable"),
                                          {QStringLiteral("H"), ctx().RequestNum});
     if (saved.isEmpty()) {
-        const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-        showReportDate(header, vb::CDate(today.value(0, QStringLiteral("DateToday"))));
+        ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, GetServerDate());
         txtHistopathNum->setText(QString());
         for (ui::RichTextBox* box : {rtfSpecimen, rtfHistory, rtfGross, rtfDiagnosis, rtfComments})
             box->setText(QString());

@@ -1,6 +1,7 @@
 #include "forms/pathology/papsmear/saved_report.h"
 
 #include "dialogs/dialog_queries.h"
+#include "entry/shared_services.h"
 #include "forms/frame/result_header.h"
 #include "platform/controls/date_picker.h"
 #include "platform/vb/conversions.h"
@@ -16,9 +17,7 @@ vb::DateTime savedOrShown(const QueryRows& saved, const char* column, const ui::
 }  // namespace
 
 void showNewReportTime(ResultHeader& header) {
-    const QueryRows today = runQuery(QStringLiteral("Select getdate() as DateToday"));
-    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime,
-                                vb::CDate(today.value(0, QStringLiteral("DateToday"))));
+    ResultHeader::showPairShort(header.dtReportDate, header.dtReportTime, GetServerDate());
 }
 
 void showSavedTimes(ResultHeader& header, const QueryRows& saved) {

@@ -6,7 +6,7 @@ namespace lab {
 struct QueryRows;
 struct ResultHeader;
 
-// The report pair of a new report: the server's clock ("Select getdate() as DateToday").
+// The report pair of a new report: the server's clock.
 void showNewReportTime(ResultHeader& header);
 // The report pair from "ResultDate", the submitted pair from "samplesubmitted"
 // and the LRA pair from "lratime" of the first row; a date the row lacks
