@@ -28,9 +28,16 @@ void ResultForm::runUnloadDuties() {
 }
 
 void openResultForm(ui::Form& form, int top, int left) {
-    form.setTop(top);
-    form.setLeft(left);
-    form.call(QStringLiteral("Fill_Results"));
+    try {
+        form.setTop(top);
+        form.setLeft(left);
+        form.call(QStringLiteral("Fill_Results"));
+    } catch (...) {
+        // A form that failed while it filled is released, never left loaded
+        // (a shared one would skip its Form_Load the next time).
+        if (form.isLoaded()) form.Unload();
+        throw;
+    }
     form.Show(ui::vbModal, nullptr);
 }
 

@@ -50,7 +50,8 @@ private:
 };
 
 // Opens a form as the entry object does: Top, Left, Fill_Results by name,
-// modal show without an owner. Errors of Form_Load and Fill_Results reach the caller.
+// modal show without an owner. Errors of Form_Load and Fill_Results reach the
+// caller, with the form unloaded.
 void openResultForm(ui::Form& form, int top, int left);
 
 }  // namespace lab

@@ -60,17 +60,9 @@ void frmBethesda::buildControls() {
 void frmBethesda::cmdUse_Click() {
     const QString valueType = optBethesda->Value() ? QStringLiteral("P") : QStringLiteral("H");
     ctx().ValueType = valueType;
-    {
-        std::shared_ptr<ui::Form> chosen = createFormClass(chosenFormClass(valueType));
-        try {
-            openResultForm(*chosen, kChosenTop, kChosenLeft);  // returns when the user has closed it
-        } catch (...) {
-            // A form that failed while it filled is released, never left loaded behind the chooser;
-            // the error is shown and the user may choose again or close.
-            if (chosen->isLoaded()) chosen->Unload();
-            throw;
-        }
-    }
+    // Returns when the user has closed it; one that failed to fill is released
+    // and its error shown, and the user may choose again or close.
+    openResultForm(*createFormClass(chosenFormClass(valueType)), kChosenTop, kChosenLeft);
     Unload();
 }
 
