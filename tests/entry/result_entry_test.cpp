@@ -201,6 +201,33 @@ TEST_F(EntryTest, FillResultsErrorReachesTheHostAndNothingIsShown) {
     lab::registerFormClass("frmMyFormat", [] { return std::make_shared<lab::StubResultForm>("frmMyFormat"); });
 }
 
+// A shared form that failed to fill is unloaded: the next request loads it
+// again (its Form_Load runs), not a half-filled form left behind.
+class FailingSharedForm : public lab::ResultForm {
+public:
+    FailingSharedForm() : ResultForm("frmtyphidot") {}
+    static inline bool failNext = true;
+    static inline int loads = 0;
+    void Form_Load() override { ++loads; }
+    void Fill_Results() override {
+        if (std::exchange(failNext, false)) throw vb::Error(vb::err::InvalidUseOfNull, "Invalid use of Null");
+    }
+};
+
+TEST_F(EntryTest, ASharedFormThatFailedToFillIsLoadedAfreshNextTime) {
+    if (lab::existingSharedForm("frmtyphidot")) GTEST_SKIP() << "the shared form was made by an earlier test";
+    lab::registerFormClass("frmtyphidot", [] { return std::make_shared<FailingSharedForm>(); });
+    ui::TestOperator op;
+    EXPECT_EQ(errorNumberOf([&] { show("100011"); }), vb::err::InvalidUseOfNull);
+    const auto shared = lab::existingSharedForm("frmtyphidot");
+    ASSERT_TRUE(shared);
+    EXPECT_FALSE(shared->isLoaded());
+    op.on("frmtyphidot").close();
+    show("100011");
+    EXPECT_EQ(FailingSharedForm::loads, 2);
+    lab::registerFormClass("frmtyphidot", [] { return std::make_shared<lab::StubResultForm>("frmtyphidot"); });
+}
+
 TEST_F(EntryTest, SavedHeaderOverridesTheHostsEntryModeForItsRequestOnly) {
     entry->put("EntryMode", int16_t(0));
     ui::TestOperator op;
