@@ -42,12 +42,12 @@ GO
 -- The request's saved result header (read by Lab_FormMaker_GetResult); a
 -- re-save replaces it (who saved it is noted by Lab_NoteResultSavedBy).
 CREATE PROCEDURE Lab_SaveResultHeaderRow
-  @RequestNum, @LRATime, @SampleSubmitted, @Remarks, @AccessionNum, @Method, @DateFinished, @SavedBy = NULL
+  @RequestNum, @LRATime, @SampleSubmitted, @Remarks, @AccessionNum, @Method, @DateFinished
 AS
   INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, Remarks, AccessionNum,
-                                 Method, DateFinished, SavedBy, SavedAt)
+                                 Method, DateFinished, SavedAt)
   VALUES (@RequestNum, @LRATime, @SampleSubmitted, getdate(), ifnull(@Remarks, ''), ifnull(@AccessionNum, ''),
-          ifnull(@Method, ''), @DateFinished, @SavedBy, getdate())
+          ifnull(@Method, ''), @DateFinished, getdate())
   ON CONFLICT (RequestNum) DO UPDATE SET
     LRATime = excluded.LRATime, SampleSubmitted = excluded.SampleSubmitted, ResultDate = excluded.ResultDate,
     Remarks = excluded.Remarks, AccessionNum = excluded.AccessionNum, Method = excluded.Method,

@@ -25,13 +25,12 @@ AS
     SELECT raiserror('Lab_Save_Papsmear: there is no request ' || ifnull(@RequestNum, '(none)') || '.');
   END
   DELETE FROM tbLabPapsmearResult WHERE RequestNum = @RequestNum;
+  -- Who saved it is noted by Lab_NoteResultSavedBy after the save.
   INSERT INTO tbLabPapsmearResult (RequestNum, SaveMode, CytologyNum, LMP, Specimen, SpAdequacy, Generalcategory,
-         Squamous, HormoneEval, ResultDate, Remarks, ReaderID, PhysicianID, Physician, ResidentID, SavedBy, SavedAt)
-  SELECT @RequestNum, @SaveMode, ifnull(@CytologyNum, ''), @LMP, @Specimen, @SpAdequacy, @Generalcategory,
-         @Squamous, @HormoneEval, dbo.fn_LabPickerTextDateTime(@ResultDate), @Remarks, @ReaderID, @PhysicianID,
-         @Physician, @ResidentID, l.LoggedBy, getdate()
-    FROM tbLabRequest r LEFT JOIN tbLabLogbook l ON l.RequestNum = r.RequestNum
-   WHERE r.RequestNum = @RequestNum;
+         Squamous, HormoneEval, ResultDate, Remarks, ReaderID, PhysicianID, Physician, ResidentID, SavedAt)
+  VALUES (@RequestNum, @SaveMode, ifnull(@CytologyNum, ''), @LMP, @Specimen, @SpAdequacy, @Generalcategory,
+          @Squamous, @HormoneEval, dbo.fn_LabPickerTextDateTime(@ResultDate), @Remarks, @ReaderID, @PhysicianID,
+          @Physician, @ResidentID, getdate());
 GO
 
 -- The saved digit-string report of a request (the report time is the first
