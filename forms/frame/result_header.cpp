@@ -180,8 +180,8 @@ void ResultHeader::showSavedResult(const QueryRows* row, const std::vector<Saved
     if (method) method->setText(saved.method());
 }
 
-void ResultHeader::showSaved(vb::DateTime clock) {
-    showSavedResult(nullptr, everyPair(), clock, nullptr);
+void ResultHeader::showSaved(vb::DateTime clock, ui::TextBox* method) {
+    showSavedResult(nullptr, everyPair(), clock, method);
     if (txtRemarks) txtRemarks->setText(SavedHeader().remarks());
 }
 

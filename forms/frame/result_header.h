@@ -91,8 +91,8 @@ struct ResultHeader {
     // A new result: every picker the clock's value, sample number and remarks as given.
     void showNew(vb::DateTime clock, const QString& remarks);
     // The request's saved header: sample number, remarks, every pair (a pair
-    // without a saved value shows `clock`).
-    void showSaved(vb::DateTime clock);
+    // without a saved value shows `clock`) and, given its box, the method.
+    void showSaved(vb::DateTime clock, ui::TextBox* method = nullptr);
     // A reopened result (saved_header.h): the sample number and each pair
     // from the form's saved row `row` (nullptr: the saved header alone); a
     // pair with no saved value shows `clock`, or keeps what it shows without

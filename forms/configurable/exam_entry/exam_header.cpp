@@ -102,8 +102,7 @@ void fillExamHeader(ResultHeader& header) {
         header.txtRemarks->setText(QString());
     } else {
         // A reopened result shows its saved header, remarks and method included.
-        header.showSavedResult(nullptr, everyPair(), GetServerDate(), header.txtMethod);
-        header.txtRemarks->setText(SavedHeader().remarks());
+        header.showSaved(GetServerDate(), header.txtMethod);
     }
 }
 
