@@ -54,6 +54,18 @@ AS
     DateFinished = excluded.DateFinished, SavedAt = excluded.SavedAt;
 GO
 
+-- The result header of a microbiology save, from the request's logbook row
+-- (those forms log the finished time as its second date-time); a header saved
+-- before keeps its times and sample number.
+CREATE PROCEDURE Lab_SaveResultHeaderFromLogbook @RequestNum
+AS
+  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, AccessionNum, DateFinished, SavedAt)
+  SELECT l.RequestNum, l.LRATime, l.SampleSubmitted, getdate(), l.AccessionNum, l.LRATime, getdate()
+    FROM tbLabLogbook l
+   WHERE l.RequestNum = @RequestNum
+  ON CONFLICT (RequestNum) DO UPDATE SET ResultDate = excluded.ResultDate, SavedAt = excluded.SavedAt;
+GO
+
 -- Who saved the request's result last (its header, or the Bethesda report's
 -- own row): every save notes its user.
 CREATE PROCEDURE Lab_NoteResultSavedBy @RequestNum, @EmployeeCode

@@ -103,13 +103,7 @@ AS
           ifnull(@FinalSpecimen, ''), ifnull(@FinalTest, ''), ifnull(@FinalSite, ''),
           ifnull(@FinalOther1, ''), ifnull(@FinalOther2, ''), ifnull(@FinalReport, ''), ifnull(@Others, ''),
           getdate());
-  -- The result header comes from the logbook row (the form logs the finished
-  -- time as its second date-time); a header saved before is kept.
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, AccessionNum, DateFinished, SavedAt)
-  SELECT l.RequestNum, l.LRATime, l.SampleSubmitted, getdate(), l.AccessionNum, l.LRATime, getdate()
-    FROM tbLabLogbook l
-   WHERE l.RequestNum = @RequestNum
-  ON CONFLICT (RequestNum) DO UPDATE SET ResultDate = excluded.ResultDate, SavedAt = excluded.SavedAt;
+  EXEC Lab_SaveResultHeaderFromLogbook @RequestNum;
 GO
 
 -- An antibiotic added to a panel: the request, the row key ("00" and the

@@ -40,13 +40,7 @@ AS
     Isoniazid = excluded.Isoniazid, Rifampicin = excluded.Rifampicin, Etambutol = excluded.Etambutol,
     Pyrazinamide = excluded.Pyrazinamide, Others = excluded.Others, PreReport = excluded.PreReport,
     SavedAt = excluded.SavedAt;
-  -- The result header comes from the logbook row (the form logs the finished
-  -- time as its second date-time); a header saved before is kept.
-  INSERT INTO tbLabResultHeader (RequestNum, LRATime, SampleSubmitted, ResultDate, AccessionNum, DateFinished, SavedAt)
-  SELECT l.RequestNum, l.LRATime, l.SampleSubmitted, getdate(), l.AccessionNum, l.LRATime, getdate()
-    FROM tbLabLogbook l
-   WHERE l.RequestNum = @RequestNum
-  ON CONFLICT (RequestNum) DO UPDATE SET ResultDate = excluded.ResultDate, SavedAt = excluded.SavedAt;
+  EXEC Lab_SaveResultHeaderFromLogbook @RequestNum;
 GO
 
 -- Acid-fast bacilli smear: the mode digit, the request, the header texts,
