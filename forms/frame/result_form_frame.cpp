@@ -8,6 +8,7 @@
 #include "platform/ui/command_button.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/text_box.h"
 
 #include <exception>
 
@@ -128,6 +129,11 @@ std::vector<SaveUnit> ResultFormFrame::saveUnits() {
 }
 
 LogbookValues ResultFormFrame::logbookValues() const {
+    if (options_.logbookFinishedTime)
+        return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
+                             std::nullopt};
+    if (!options_.headerIntoContext)
+        return LogbookValues{header.submitted().value(), header.lra().value(), header.txtAccNum->Text(), std::nullopt};
     const RequestContext& c = ctx();
     return LogbookValues{c.SampleSubmitted, c.LRATime, c.AccessionNum, std::nullopt};
 }

@@ -61,8 +61,9 @@
 //   options.headerIntoContext is off), then
 //   SaveSequence over saveUnits() (default: one unit, ctx().RequestNum, with
 //   saveStatements(requestNum, saveMode)) in one transaction, with the logbook
-//   values of logbookValues() (override for the finished time in place of the
-//   LRA time, or a seventh value) and the reagent panel of reagents()
+//   values of logbookValues() (options.logbookFinishedTime puts the finished
+//   time in place of the LRA time; override for a seventh value) and the
+//   reagent panel of reagents()
 //   (PanelReagentSelection over a dialogs ReagentPanel; nullptr books nothing).
 //   options.save chooses: verification before the statements in VerifyMode,
 //   reagent booking after every unit or once, the failure message's style.
@@ -98,6 +99,7 @@ struct FrameOptions {
     bool signOff = true;             // the sign-off dialog after a successful save
     bool loadSavedHeader = true;     // LoadFormMakerResult in Form_Load (forms reading their own row turn it off)
     bool headerIntoContext = true;   // the save copies the header into the RequestContext (else only logbookValues() reads it)
+    bool logbookFinishedTime = false; // the logbook's second date-time is the header's finished time (else its LRA time)
     SaveRules save;
 };
 
@@ -163,7 +165,8 @@ protected:
     virtual std::vector<SaveUnit> saveUnits();
     // The form's own statements for one request.
     virtual void saveStatements(const QString& requestNum, int saveMode) {}
-    // A new logbook row's values (default: submitted, LRA time, sample number as typed).
+    // A new logbook row's values (default: submitted, LRA or finished time,
+    // sample number as typed; from the RequestContext the header was captured into).
     virtual LogbookValues logbookValues() const;
     // The sign-off dialog for ctx().RequestNum (frmMedTech).
     virtual void showSignOff();

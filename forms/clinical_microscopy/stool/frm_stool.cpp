@@ -43,6 +43,7 @@ FrameOptions stoolOptions() {
     o.clock = NewResultClock::Server;
     o.apostropheGuard = false;  // only the ova-and-parasites box guards apostrophes
     o.loadSavedHeader = false;  // the form reloads its own saved row, header included
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     o.save.reagentBooking = false;
     return o;
 }
@@ -132,11 +133,6 @@ void frmStool::Fill_Results() {
     txtResult->setText(cellText(row.at(9)));
 }
 
-LogbookValues frmStool::logbookValues() const {
-    // The logbook's second date-time is the finished time on this form.
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                         std::nullopt};
-}
 
 void frmStool::saveStatements(const QString& requestNum, int saveMode) {
     std::vector<vb::Variant> args{vb::Variant(int16_t(saveMode)), requestNum, header.submitted().text(),

@@ -36,7 +36,6 @@ public:
 protected:
     void setupResultArea() override;
     void saveStatements(const QString& requestNum, int saveMode) override;
-    LogbookValues logbookValues() const override;
 
 private:
     void buildResultArea(int top);

@@ -41,6 +41,7 @@ FrameOptions abgOptions() {
     o.clock = NewResultClock::Server;
     o.apostropheGuard = false;  // key preview off: apostrophes reach the boxes
     o.loadSavedHeader = false;  // the form reads its own saved row
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     return o;
 }
 
@@ -163,10 +164,6 @@ void frmABG::Fill_Results() {
     }
 }
 
-LogbookValues frmABG::logbookValues() const {
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                         std::nullopt};
-}
 
 void frmABG::saveStatements(const QString& requestNum, int saveMode) {
     std::vector<vb::Variant> values{saveMode, requestNum, header.submitted().text(), header.finished().text(),

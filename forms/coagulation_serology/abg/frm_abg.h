@@ -32,8 +32,6 @@ public:
 protected:
     void Form_Load() override;
     void saveStatements(const QString& requestNum, int saveMode) override;
-    // The finished time stands in the place of the LRA logbook time.
-    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();

@@ -59,6 +59,7 @@ FrameOptions anaOptions() {
     o.clock = NewResultClock::Workstation;
     o.apostropheGuard = false;        // the form does not preview its fields' keys
     o.loadSavedHeader = false;        // the header shows the clock of loading, also when saved
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     return o;
 }
 
@@ -157,10 +158,6 @@ void frmANAPanel::Fill_Results() {
     for (int i = 0; i < kFieldCount; ++i) txtResult[size_t(i)]->setText(saved.text(0, anaPanelColumn(i)));
 }
 
-LogbookValues frmANAPanel::logbookValues() const {
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                         std::nullopt};
-}
 
 void frmANAPanel::saveStatements(const QString& requestNum, int) {
     std::vector<vb::Variant> values{requestNum};

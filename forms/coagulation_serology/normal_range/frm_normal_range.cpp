@@ -26,6 +26,7 @@ FrameOptions normalRangeOptions() {
     o.clock = NewResultClock::Workstation;
     o.apostropheGuard = false;      // the form sees only its own keys: typed apostrophes stay
     o.loadSavedHeader = false;      // Fill_Results loads it, the header never shows it
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     o.save.reagentBooking = false;
     return o;
 }
@@ -152,11 +153,6 @@ bool frmNormalRange::validateBeforeSave() {
     return !headerShown_ || ResultFormFrame::validateBeforeSave();
 }
 
-LogbookValues frmNormalRange::logbookValues() const {
-    // The finished time stands in the place of the LRA logbook time.
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                         std::nullopt};
-}
 
 void frmNormalRange::saveStatements(const QString& requestNum, int) {
     const int panel = ctx().intResult;

@@ -37,7 +37,6 @@ protected:
     void Form_Load() override;
     bool validateBeforeSave() override;
     void saveStatements(const QString& requestNum, int saveMode) override;
-    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();

@@ -185,10 +185,6 @@ std::vector<vb::Variant> frmAfb::saveValues(int saveMode) const {
             header.finished().text()};
 }
 
-LogbookValues frmAfb::logbookValues() const {
-    // The header goes to the logbook and the save statement, not into the RequestContext.
-    return LogbookValues{header.submitted().value(), header.lra().value(), header.txtAccNum->Text(), std::nullopt};
-}
 
 void frmAfb::saveStatements(const QString& requestNum, int saveMode) {
     if (saveMode == 1)

@@ -67,6 +67,7 @@ FrameOptions microbiologyOptions() {
     o.apostropheGuard = false;        // nor does it handle a key
     o.loadSavedHeader = false;        // Fill_Results' GetResult loads it
     o.headerIntoContext = false;      // the header goes only into the logbook row
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     o.save.reagentBooking = false;
     return o;
 }
@@ -549,11 +550,6 @@ bool frmMicrobiology::Save_Entries() {
     return ResultFormFrame::Save_Entries();
 }
 
-LogbookValues frmMicrobiology::logbookValues() const {
-    // The finished time is the logbook's second date-time on this form.
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(),
-                         std::nullopt};
-}
 
 void frmMicrobiology::saveStatements(const QString& requestNum, int) {
     runQuery(QStringLiteral("DELETE FROM Laboratory..tbLABResultMicrobiology WHERE RequestNum = ?"), {requestNum});

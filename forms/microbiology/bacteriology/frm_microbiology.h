@@ -67,7 +67,6 @@ public:
 protected:
     void Form_Load() override;
     void saveStatements(const QString& requestNum, int saveMode) override;
-    LogbookValues logbookValues() const override;
 
 private:
     // A report tab's fields in the order of the saved row, and their columns.

@@ -40,6 +40,7 @@ const char* const kCaptions[] = {"Specimen Source ",      "Gram Stain Result ", 
 FrameOptions gramStainOptions() {
     FrameOptions o;
     o.headerIntoContext = false;
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     o.header.method = false;
     o.header.remarks = false;
     o.header.reportPickers = true;
@@ -164,10 +165,6 @@ std::vector<vb::Variant> frmGramStain::saveValues() const {
     return v;
 }
 
-LogbookValues frmGramStain::logbookValues() const {
-    // The logbook takes the finished time as its second date-time.
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(), std::nullopt};
-}
 
 void frmGramStain::saveStatements(const QString&, int) {
     executeProcedure(QStringLiteral("LAB_Save_GramStain"), saveValues());

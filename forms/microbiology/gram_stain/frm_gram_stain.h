@@ -38,7 +38,6 @@ protected:
     void loadReagentChoices() override;
     const ReagentSelection* reagents() const override { return &reagentSelection_; }
     void saveStatements(const QString& requestNum, int saveMode) override;
-    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();

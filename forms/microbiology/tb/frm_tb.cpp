@@ -38,6 +38,7 @@ const char* const kDrugColumns[] = {"Streptomycin", "Isoniazid", "Rifampicin", "
 FrameOptions tbOptions() {
     FrameOptions o;
     o.headerIntoContext = false;
+    o.logbookFinishedTime = true;   // the logbook's second date-time
     o.header.method = false;
     o.header.remarks = false;
     o.header.reportPickers = true;
@@ -217,10 +218,6 @@ std::vector<vb::Variant> frmTB::saveValues() const {
     return v;
 }
 
-LogbookValues frmTB::logbookValues() const {
-    // The logbook takes the finished time; the header is not kept in the RequestContext.
-    return LogbookValues{header.submitted().value(), header.finished().value(), header.txtAccNum->Text(), std::nullopt};
-}
 
 void frmTB::saveStatements(const QString&, int) {
     executeProcedure(QStringLiteral("LABORATORY..LAB_Save_ResultTB"), saveValues());

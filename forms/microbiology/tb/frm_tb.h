@@ -49,7 +49,6 @@ public:
 
 protected:
     void saveStatements(const QString& requestNum, int saveMode) override;
-    LogbookValues logbookValues() const override;
 
 private:
     void buildControls();
