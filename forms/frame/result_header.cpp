@@ -165,7 +165,11 @@ std::pair<ui::DTPicker*, ui::DTPicker*> ResultHeader::pairOf(SavedTime which) co
 
 void ResultHeader::showSavedResult(const QueryRows* row, const std::vector<SavedPair>& pairs,
                                    std::optional<vb::DateTime> clock, ui::TextBox* method) {
-    const SavedHeader saved(row);
+    showSavedFrom(SavedHeader(row), pairs, clock, method);
+}
+
+void ResultHeader::showSavedFrom(const SavedHeader& saved, const std::vector<SavedPair>& pairs,
+                                 std::optional<vb::DateTime> clock, ui::TextBox* method) {
     if (txtAccNum) txtAccNum->setText(saved.sampleNumber());
     for (const SavedPair& p : pairs) {
         const std::optional<vb::DateTime> value = saved.time(p.value);
@@ -181,8 +185,9 @@ void ResultHeader::showSavedResult(const QueryRows* row, const std::vector<Saved
 }
 
 void ResultHeader::showSaved(vb::DateTime clock, ui::TextBox* method) {
-    showSavedResult(nullptr, everyPair(), clock, method);
-    if (txtRemarks) txtRemarks->setText(SavedHeader().remarks());
+    const SavedHeader saved;
+    showSavedFrom(saved, everyPair(), clock, method);
+    if (txtRemarks) txtRemarks->setText(saved.remarks());
 }
 
 void ResultHeader::capture() const {

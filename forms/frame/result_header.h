@@ -99,6 +99,9 @@ struct ResultHeader {
     // one; `method` (nullptr: none) shows the saved method.
     void showSavedResult(const QueryRows* row, const std::vector<SavedPair>& pairs,
                          std::optional<vb::DateTime> clock, ui::TextBox* method);
+    // The same from a saved header already read.
+    void showSavedFrom(const SavedHeader& saved, const std::vector<SavedPair>& pairs,
+                       std::optional<vb::DateTime> clock, ui::TextBox* method);
     // The pickers of one of the header's pairs (nullptr where the form has none).
     std::pair<ui::DTPicker*, ui::DTPicker*> pairOf(SavedTime which) const;
     // Copies the header into the RequestContext: Remarks, SampleSubmitted,

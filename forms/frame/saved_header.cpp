@@ -51,15 +51,16 @@ std::optional<vb::DateTime> SavedHeader::time(SavedTime which) const {
 
 QString SavedHeader::sampleNumber() const {
     const QString name = QStringLiteral("AccessionNum");
+    const auto from = [&name](const QueryRows* source) {
+        if (!source || source->isEmpty() || !source->fields.contains(name, Qt::CaseInsensitive)) return QString();
+        return source->text(0, name);
+    };
+    for (const QueryRows* source : {row_, &header_})
+        if (const QString saved = from(source); !saved.isEmpty()) return saved;
     // Forms that keep no result header have the number in the logbook only.
     const QueryRows logbook = runQuery(
         QStringLiteral("SELECT AccessionNum FROM Laboratory..tbLabLogbook WHERE RequestNum = ?"), {ctx().RequestNum});
-    for (const QueryRows* source : {row_, &header_, &logbook}) {
-        if (!source || source->isEmpty() || !source->fields.contains(name, Qt::CaseInsensitive)) continue;
-        const QString saved = source->text(0, name);
-        if (!saved.isEmpty()) return saved;
-    }
-    return QString();
+    return from(&logbook);
 }
 
 QString SavedHeader::method() const {
