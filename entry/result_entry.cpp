@@ -47,6 +47,23 @@ void loadHospitalHeader(RequestContext& c) {
 
 }  // namespace
 
+bool loadRequestContext(const QString& requestNum, int16_t intResult) {
+    auto& c = ctx();
+    c.RequestNum = requestNum;
+    c.intResult = intResult;
+    // Nothing of the previous request may show in this one.
+    c.clearRequestScope();
+
+    loadHospitalHeader(c);
+    c.User = setting(settings::UserKey);
+    c.Password = setting(settings::PasswordKey);
+    c.Server = setting(settings::ServerKey);
+
+    if (!LoadPatientInformation(c.RequestNum)) return false;
+    LoadReagentInfo(c.ReagentInfoCode);
+    return true;
+}
+
 clsResultEntry::clsResultEntry() {
     addMethod(QStringLiteral("Get_ExamID"), [this](com::Args& args) {
         requireArgs(args, 1, 1);
@@ -161,23 +178,12 @@ void clsResultEntry::Show_ResultEntry(QString& RequestNum, int16_t& intResult, v
     const int16_t top = Top.isEmpty() ? DefaultFormTop : vb::CInt(Top);
     const float left = Left.isEmpty() ? float(DefaultFormLeft) : vb::CSng(Left);
 
-    auto& c = ctx();
-    c.RequestNum = RequestNum;
-    c.intResult = intResult;
-    // Nothing of the previous request may show in this one.
-    c.clearRequestScope();
-
-    loadHospitalHeader(c);
-    c.User = setting(settings::UserKey);
-    c.Password = setting(settings::PasswordKey);
-    c.Server = setting(settings::ServerKey);
-
-    if (!LoadPatientInformation(c.RequestNum)) {
+    if (!loadRequestContext(RequestNum, intResult)) {
         ui::MsgBox(QStringLiteral("Request not found: ") + vb::Trim(RequestNum), ui::vbOKOnly + ui::vbInformation,
                    QStringLiteral("Invalid Request"));
         return;
     }
-    LoadReagentInfo(c.ReagentInfoCode);
+    const RequestContext& c = ctx();
 
     const auto choice = chooseForm(c.FormType, c.ValueType);
     if (!choice) {

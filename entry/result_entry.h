@@ -57,6 +57,11 @@ private:
     void release() noexcept;
 };
 
+// What Show_ResultEntry loads before it chooses the form: the request's
+// context (hospital header, connection settings, request row, reagent), the
+// previous request's cleared first. False when the request is not found.
+bool loadRequestContext(const QString& requestNum, int16_t intResult);
+
 // Registers "Sorvane.clsResultEntry", "Sorvane.ConnSettings" and
 // "Sorvane.clsQuery"; the form libraries register the result-form classes.
 void registerEntryClasses();
