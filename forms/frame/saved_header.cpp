@@ -39,14 +39,26 @@ SavedHeader::SavedHeader(const QueryRows* row)
     : row_(row && !row->isEmpty() ? row : nullptr),
       header_(runProcedure(QStringLiteral("Lab_FormMaker_GetResult"), {ctx().RequestNum})) {}
 
+const QueryRows& SavedHeader::logbook() const {
+    if (!logbook_)
+        logbook_ = runQuery(QStringLiteral("SELECT AccessionNum, SampleSubmitted AS samplesubmitted, LRATime AS lratime "
+                                           "FROM Laboratory..tbLabLogbook WHERE RequestNum = ?"),
+                            {ctx().RequestNum});
+    return *logbook_;
+}
+
 std::optional<vb::DateTime> SavedHeader::time(SavedTime which) const {
     const QString name = QString::fromLatin1(columnOf(which));
-    for (const QueryRows* source : {row_, &header_}) {
-        if (!source || source->isEmpty() || !source->fields.contains(name, Qt::CaseInsensitive)) continue;
+    const auto from = [&name](const QueryRows* source) -> std::optional<vb::DateTime> {
+        if (!source || source->isEmpty() || !source->fields.contains(name, Qt::CaseInsensitive)) return std::nullopt;
         const vb::DateTime v = HeaderDateTime::savedOr(source->value(0, name), vb::DateTime());
-        if (!v.isZero()) return v;
-    }
-    return std::nullopt;
+        if (v.isZero()) return std::nullopt;
+        return v;
+    };
+    for (const QueryRows* source : {row_, &header_})
+        if (const auto v = from(source)) return v;
+    if (which != SavedTime::Submitted && which != SavedTime::Lra) return std::nullopt;
+    return from(&logbook());
 }
 
 QString SavedHeader::sampleNumber() const {
@@ -55,12 +67,9 @@ QString SavedHeader::sampleNumber() const {
         if (!source || source->isEmpty() || !source->fields.contains(name, Qt::CaseInsensitive)) return QString();
         return source->text(0, name);
     };
-    for (const QueryRows* source : {row_, &header_})
+    for (const QueryRows* source : {row_, &header_, &logbook()})
         if (const QString saved = from(source); !saved.isEmpty()) return saved;
-    // Forms that keep no result header have the number in the logbook only.
-    const QueryRows logbook = runQuery(
-        QStringLiteral("SELECT AccessionNum FROM Laboratory..tbLabLogbook WHERE RequestNum = ?"), {ctx().RequestNum});
-    return from(&logbook);
+    return QString();
 }
 
 QString SavedHeader::method() const {

@@ -7,10 +7,11 @@
 // Where a value comes from, in order: the form's saved row (its columns
 // AccessionNum, samplesubmitted, lratime, DateFinished, ResultDate, Method,
 // where the row has them and they hold a value), then the request's saved
-// result header (Lab_FormMaker_GetResult), then the fallback: the clock
-// given, or (without one) what the pair shows already. A result without a
-// saved header shows the request's method; a sample number found nowhere
-// else is the logbook's (forms that keep no result header).
+// result header (Lab_FormMaker_GetResult), then the logbook row (forms that
+// keep no result header log the sample number, the submitted time and their
+// second date-time there), then the fallback: the clock given, or (without
+// one) what the pair shows already. A result without a saved header shows
+// the request's method.
 //
 //     const QueryRows saved = runProcedure("LABORATORY..lab_getresulthcodes", {ctx().RequestNum});
 //     header.showSavedResult(&saved, everyPair({SavedTime::Lra, SavedTime::Finished}),  // these to the minute
@@ -65,8 +66,10 @@ public:
     QString remarks() const;
 
 private:
+    const QueryRows& logbook() const;  // read on first use
     const QueryRows* row_;
     QueryRows header_;
+    mutable std::optional<QueryRows> logbook_;
 };
 
 }  // namespace lab

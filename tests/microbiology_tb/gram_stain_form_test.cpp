@@ -71,7 +71,7 @@ TEST_F(GramStainForm, FunctionKeysFillTheBoxesAndVerifyAndSaveVerifiesARequestIt
     EXPECT_TRUE(reports[0].plainText.contains("No Micro-organisms seen")) << reports[0].plainText.toStdString();
 }
 
-TEST_F(GramStainForm, ASavedResultReopensWithItsTextsButANewHeaderAndAClerkReSaves) {
+TEST_F(GramStainForm, ASavedResultReopensWithItsTextsAndLoggedHeaderAndAClerkReSaves) {
     ui::TestOperator op;
     op.on("frmGramStain")
         .run([](ui::Form& f) {
@@ -81,10 +81,13 @@ TEST_F(GramStainForm, ASavedResultReopensWithItsTextsButANewHeaderAndAClerkReSav
             EXPECT_EQ(form.txtResult[1]->Text(), "Gram-positive cocci seen");
             EXPECT_EQ(form.txtResult[3]->Text(), ">25");
             EXPECT_EQ(form.txtResult[10]->Text(), "Good quality specimen");
-            // The header is not restored but for the sample number a save requires.
+            // The header shows what the save logged: the sample number, the
+            // submitted time and the finished time (the logbook's second).
             EXPECT_EQ(form.header.txtAccNum->Text(), "GS-24-0022");
-            EXPECT_EQ(lab::HeaderDateTime::dateText(form.header.dtSubmitted->dateTime()),
-                      lab::HeaderDateTime::dateText(vb::DateTime::now()));
+            EXPECT_EQ(form.header.dtSubmitted->Text(), "04/04/2024");
+            EXPECT_EQ(form.header.dtSubmittedTime->Text(), "11:30:00 AM");
+            EXPECT_EQ(form.header.dtFinishedDate->Text(), "04/04/2024");
+            EXPECT_EQ(form.header.dtFinishedTime->Text(), "11:40:00 AM");
             // Nothing booked yet: the combo box is empty.
             EXPECT_EQ(form.reagentPanel->controls().cboReagent->Text(), "");
         })

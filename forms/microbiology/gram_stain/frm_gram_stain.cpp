@@ -148,13 +148,14 @@ void frmGramStain::setTabOrder() {
 void frmGramStain::loadReagentChoices() { reagentPanel->LoadReagentChoices(); }
 
 void frmGramStain::Fill_Results() {
-    // The saved header goes into the RequestContext; the form shows a new
-    // header but for the saved sample number, which a save requires.
+    // The saved header goes into the RequestContext; the form shows what its
+    // save logged: the sample number and the submitted and finished times.
     LoadFormMakerResult();
     const RequestContext& c = ctx();
     const QueryRows saved = runProcedure(QStringLiteral("LABORATORY..Lab_GetResultGramStain"), {c.RequestNum});
     if (saved.isEmpty()) return;
-    header.showSavedResult(&saved, {}, std::nullopt, nullptr);
+    header.showSavedResult(&saved, {{SavedTime::Submitted}, {SavedTime::Lra, PickerTime::Seconds, SavedTime::Finished}},
+                           std::nullopt, nullptr);
     for (size_t i = 0; i < txtResult.size(); ++i) txtResult[i]->setText(saved.text(0, QString::fromLatin1(kColumns[i])));
     reagentPanel->ShowBookedReagent();
 }
