@@ -302,10 +302,13 @@ public:
         QColor fore = fixed ? toQColor(foreFixed) : toQColor(owner_->ForeColor());
         if (cell.back != NoColor) back = toQColor(cell.back);
         if (cell.fore != NoColor) fore = toQColor(cell.fore);
-        if (sel) {
-            // As Windows paints a selection: the highlight with the focus, the face colour without.
-            back = toQColor(active ? backSel : vbButtonFace);
-            fore = toQColor(active ? foreSel : vbButtonText);
+        if (sel && active) {
+            back = toQColor(backSel);
+            fore = toQColor(foreSel);
+        } else if (sel) {
+            // As an unfocused selection is painted: the face colour; the cell's own text
+            // colour (a red mark, a flag) keeps its meaning.
+            back = toQColor(vbButtonFace);
         }
         if (!fixed && !isEnabled()) fore = palette().color(QPalette::Disabled, QPalette::Text);
         p.fillRect(rect, back);
