@@ -310,7 +310,6 @@ public:
             // colour (a red mark, a flag) keeps its meaning.
             back = toQColor(vbButtonFace);
         }
-        if (!fixed && !isEnabled()) fore = palette().color(QPalette::Disabled, QPalette::Text);
         p.fillRect(rect, back);
         if (fixed) {
             hLine(p, rect.left(), rect.right(), rect.top(), QColor(0xFFFFFF));

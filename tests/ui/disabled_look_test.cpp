@@ -91,6 +91,7 @@ TEST(DisabledLook, ControlsThatTakeNoInputDrawTheirTextGreyed) {
         {"CheckBox", captioned<ui::CheckBox>()},
         {"OptionButton", captioned<ui::OptionButton>()},
         {"TextBox", texted<ui::TextBox>()},
+        {"ComboBox", texted<ui::ComboBox>()},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
