@@ -22,7 +22,12 @@ public:
     // statement that returned rows.
     virtual ResultData callProcedure(const QString& name, const QList<vb::Variant>& args) = 0;
 
-    // Nested transactions: level 1 is the outermost.
+    // Nested transactions: level 1 is the outermost. A commit succeeds only
+    // when the database committed: one that the database refused, or whose
+    // transaction it had already rolled back (err::TransactionAborted), fails
+    // and leaves nothing; one whose outcome cannot be known fails with
+    // err::CommitOutcomeUnknown. After a failed commit the caller still rolls
+    // the level back.
     virtual void beginTransaction(int level) = 0;
     virtual void commitTransaction(int level) = 0;
     virtual void rollbackTransaction(int level) = 0;

@@ -47,10 +47,24 @@ ResultData SqliteBackend::atomically(bool mayWrite, Body body) {
     }
 }
 
+template <typename Body>
+ResultData SqliteBackend::watched(Body body) {
+    if (ended_) throw transactionAborted();
+    const bool open = handle_->inTransaction();
+    try {
+        return body();
+    } catch (...) {
+        if (open && !handle_->inTransaction()) ended_ = true;
+        throw;
+    }
+}
+
 ResultData SqliteBackend::callProcedure(const QString& name, const QList<vb::Variant>& args) {
-    std::shared_ptr<const Procedure> proc = find(name, Kind::Procedure);
-    if (!proc) throw databaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), name);
-    return atomically(proc->writes, [&] { return invoke(*proc, args, 0); });
+    return watched([&] {
+        std::shared_ptr<const Procedure> proc = find(name, Kind::Procedure);
+        if (!proc) throw databaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), name);
+        return atomically(proc->writes, [&] { return invoke(*proc, args, 0); });
+    });
 }
 
 ResultData SqliteBackend::invoke(const Procedure& proc, const QList<vb::Variant>& args, int depth) {
@@ -88,6 +102,10 @@ ResultData SqliteBackend::invoke(const Procedure& proc, const QList<vb::Variant>
 }
 
 ResultData SqliteBackend::execute(const QString& sql, const QList<vb::Variant>& params) {
+    return watched([&] { return executeProgram(sql, params); });
+}
+
+ResultData SqliteBackend::executeProgram(const QString& sql, const QList<vb::Variant>& params) {
     std::shared_ptr<const Program> program = statements_.value(sql);
     if (!program) {
         program = std::make_shared<Program>(procedures::compile(sql, map_));

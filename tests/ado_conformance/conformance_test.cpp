@@ -1,10 +1,12 @@
 #include "tests/ado_conformance/conformance_fixture.h"
 
+#include "platform/ado/sqlite_vfs.h"
 #include "platform/report/table_reader.h"
 #include "tests/ado_conformance/postgres_server.h"
 
 #include <QElapsedTimer>
 #include <ctime>
+#include <functional>
 
 using namespace conformance;
 
@@ -165,6 +167,66 @@ TEST_P(ConformanceTest, TransactionsCommitAndRollBack) {
     conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"unfinished"});
     conn->Close();
     EXPECT_EQ(notes("Body = 'unfinished'"), 0);
+}
+
+// A commit says done only when the database committed. Each backend is
+// brought, in its own way, to refuse the commit, to have rolled the
+// transaction back before it, or to leave its outcome unknown.
+TEST_P(ConformanceTest, ACommitSucceedsOnlyWhenTheDatabaseCommitted) {
+    const bool embedded = GetParam() == Backend::Embedded;
+    using Plant = std::function<void(ado::Connection&)>;
+    const struct {
+        const char* what;
+        int number;
+        Plant before;  // outside the transaction
+        Plant inside;  // after the transaction's first write
+    } cases[] = {
+        {"refused at the commit", ado::err::ProviderError,
+         [&](ado::Connection& c) {
+             if (embedded) c.Execute("PRAGMA foreign_keys = ON");
+         },
+         [](ado::Connection& c) { c.Execute("INSERT INTO tbLink (NoteID) VALUES (?)", {999}); }},
+        {"rolled back by the database before the commit", ado::err::TransactionAborted, {},
+         [&](ado::Connection& c) {
+             if (embedded) {
+                 // A full disk: SQLite undoes the whole transaction.
+                 c.Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(c.Execute("PRAGMA page_count")->Fields(0).asLong()));
+                 EXPECT_NE(errorOf([&] { c.Execute("INSERT INTO tbNote (Body) VALUES (?)", {QString(100000, u'x')}); }).number(), 0);
+             } else {
+                 // The call's savepoint gone, its failure aborts the transaction (SQLSTATE 25P02).
+                 EXPECT_NE(errorOf([&] { c.Execute("RELEASE SAVEPOINT sorvane_tx2; SELECT raiserror('Refused')"); }).number(), 0);
+             }
+             EXPECT_NE(errorOf([&] { c.Execute("INSERT INTO tbNote (Body) VALUES (?)", {"after"}); }).number(), 0);
+         }},
+        {"not confirmed", ado::err::CommitOutcomeUnknown, {},
+         [&](ado::Connection& c) {
+             if (embedded) {
+                 // An I/O error at the commit point, between the two catalog files.
+                 c.Execute("INSERT INTO Other..tbOther (ID, Name) VALUES (?, ?)", {9, "kept"});
+                 ado::sqlite::armCommitFault(ado::sqlite::CommitFault::Fail);
+             } else {
+                 c.Execute("INSERT INTO tbNote (Body) VALUES (?)", {"link lost at commit"});
+             }
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto c = open();
+        if (k.before) k.before(*c);
+        c->BeginTrans();
+        c->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"kept"});
+        k.inside(*c);
+        const vb::Error e = errorOf([&] { c->CommitTrans(); });
+        ado::sqlite::armCommitFault(ado::sqlite::CommitFault::None);
+        EXPECT_EQ(e.number(), k.number) << e.description().toStdString();
+        c->RollbackTrans();
+        EXPECT_EQ(notes("Body IN ('kept', 'after')"), 0);
+        // The connection goes on.
+        c->BeginTrans();
+        c->Execute("INSERT INTO tbNote (Body) VALUES (?)", {k.what});
+        c->CommitTrans();
+        EXPECT_EQ(notes(QStringLiteral("Body = '%1'").arg(k.what)), 1);
+    }
 }
 
 TEST_P(ConformanceTest, ReportTablesReadThroughTheSameConnectionPath) {

@@ -41,6 +41,13 @@ private:
     bool connectionDead() const;
     void setAutocommit(bool on);
     void endTransaction(SQLSMALLINT completion);
+    // `marked`: a transaction of the connection's own, whose commit checks
+    // first that the server still holds it (a call's own needs no check: it
+    // commits only when every statement succeeded).
+    void begin(int level, bool marked);
+    void commit(int level, bool marked);
+    // Ends the server's transaction after a failed commit, as far as it can.
+    void abandon();
     [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString& source = {});
 
     OdbcTarget target_;
