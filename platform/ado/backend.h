@@ -16,10 +16,11 @@ public:
     virtual ~Backend() = default;
 
     // A fixed statement (or several separated by ";"), its "?" placeholders
-    // bound to `params` in order.
+    // bound to `params` in order. Its result is its first result set (row
+    // counts are none); every later statement still runs.
     virtual ResultData execute(const QString& sql, const QList<vb::Variant>& params) = 0;
-    // A stored procedure with its positional arguments; the rows of its last
-    // statement that returned rows.
+    // A stored procedure with its positional arguments; its result is the
+    // first result set it produces, as for execute().
     virtual ResultData callProcedure(const QString& name, const QList<vb::Variant>& args) = 0;
 
     // Nested transactions: level 1 is the outermost. A commit succeeds only

@@ -20,7 +20,7 @@ namespace {
 QString kindCode(Kind k) { return k == Kind::Function ? QStringLiteral("F") : QStringLiteral("P"); }
 
 // An SQL function defined in procedure source: the first value of its body's
-// last result set.
+// first result set.
 struct FunctionContext {
     SqliteBackend* backend;
     std::shared_ptr<const SqliteBackend::Procedure> proc;

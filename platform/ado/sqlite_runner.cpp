@@ -160,7 +160,12 @@ bool SqliteBackend::runSteps(const std::vector<Step>& steps, Frame& f, ResultDat
             if (!s.args.isEmpty())
                 for (vb::Variant& v : selectRow(s.args, f)) args.append(std::move(v));
             ResultData nested = invoke(*proc, args, depth + 1);
-            if (nested.hasResultSet) result = std::move(nested);
+            if (nested.hasResultSet && !result.hasResultSet) {
+                result.hasResultSet = true;
+                result.columns = std::move(nested.columns);
+                result.rows = std::move(nested.rows);
+            }
+            if (nested.recordsAffected >= 0) result.recordsAffected = nested.recordsAffected;
             break;
         }
         case Step::Kind::Return:
@@ -225,20 +230,25 @@ void SqliteBackend::runStatement(const QString& sql, Frame& f, ResultData& resul
             entry->kinds = kinds;
         }
     }
-    ResultData r;
-    r.hasResultSet = true;
-    r.columns = std::move(columns);
-    r.recordsAffected = result.recordsAffected;
+    // The first result set is the call's; a later one runs to its end for
+    // what it does and its errors.
+    const bool first = !result.hasResultSet;
+    std::vector<Row> rows;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!first) continue;
         Row row;
         row.reserve(static_cast<size_t>(cols));
         for (int c = 0; c < cols; ++c) row.push_back(columnValue(stmt, c, kinds[static_cast<size_t>(c)]));
-        r.rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) handle_->fail();
-    if (!sqlite3_stmt_readonly(stmt)) r.recordsAffected = sqlite3_changes64(handle_->db());
-    result = std::move(r);
+    if (!sqlite3_stmt_readonly(stmt)) result.recordsAffected = sqlite3_changes64(handle_->db());
+    if (first) {
+        result.hasResultSet = true;
+        result.columns = std::move(columns);
+        result.rows = std::move(rows);
+    }
 }
 
 std::vector<vb::Variant> SqliteBackend::selectRow(const QStringList& exprs, Frame& f) {

@@ -109,18 +109,22 @@ TEST_P(ConformanceTest, ProceduresReturnTheirRows) {
     EXPECT_EQ(conn->Execute("SELECT count(*) FROM tbItem")->Fields(0), vb::Variant(3));
 }
 
-TEST_P(ConformanceTest, EveryResultSetIsReadAndTheLastIsTheResult) {
+TEST_P(ConformanceTest, EveryResultSetIsReadAndTheFirstIsTheResult) {
     auto rs = conn->CallProcedure("Note_TwoSets", {"both"});
-    EXPECT_EQ(rs->RecordCount(), 3);
-    EXPECT_EQ(rs->Fields("Code"), vb::Variant("A1"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("Which"), vb::Variant("first"));
+    EXPECT_EQ(rs->FieldCount(), 1);
     EXPECT_EQ(notes("Body = 'both'"), 1);
 
-    // A row count is no result set.
+    // A row count is no result set; a later statement still runs.
     long long affected = 0;
-    rs = conn->Execute("INSERT INTO tbNote (Body) VALUES (?); SELECT count(*) AS n FROM tbNote", {"counted"}, &affected);
+    rs = conn->Execute("INSERT INTO tbNote (Body) VALUES (?); SELECT count(*) AS n FROM tbNote; "
+                       "SELECT Code FROM tbItem; INSERT INTO tbNote (Body) VALUES ('later')",
+                       {"counted"}, &affected);
     ASSERT_EQ(rs->State(), 1);
     EXPECT_EQ(rs->Fields("n"), vb::Variant(2));
     EXPECT_EQ(affected, 1);
+    EXPECT_EQ(notes("Body = 'later'"), 1);
 }
 
 TEST_P(ConformanceTest, AnErrorAfterAResultSetFailsTheCallAndLeavesNothing) {

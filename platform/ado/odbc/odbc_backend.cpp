@@ -127,18 +127,20 @@ ResultData OdbcBackend::run(const QString& sql, const QList<vb::Variant>& params
     SQLRETURN rc = SQLExecute(stmt.get());
     ResultData result;
     // Every result of the batch is read: a row count is no result set, the
-    // last result set is the call's, and an error anywhere fails the call.
+    // first result set is the call's, and an error anywhere fails the call.
     while (rc != SQL_NO_DATA) {
         if (!ok(rc)) fail(SQL_HANDLE_STMT, stmt.get(), source);
         SQLSMALLINT count = 0;
         if (!ok(SQLNumResultCols(stmt.get(), &count))) fail(SQL_HANDLE_STMT, stmt.get(), source);
         if (count > 0) {
+            const bool first = !result.hasResultSet;
             ResultColumns cols;
-            if (!describeColumns(stmt.get(), count, cols)) fail(SQL_HANDLE_STMT, stmt.get(), source);
+            if (first && !describeColumns(stmt.get(), count, cols)) fail(SQL_HANDLE_STMT, stmt.get(), source);
             std::vector<Row> rows;
             SQLRETURN f;
             while ((f = SQLFetch(stmt.get())) != SQL_NO_DATA) {
                 if (!ok(f)) fail(SQL_HANDLE_STMT, stmt.get(), source);
+                if (!first) continue;  // a later set is read to its end only for its errors
                 Row row(static_cast<size_t>(count));
                 for (SQLSMALLINT c = 0; c < count; ++c)
                     if (!readValue(stmt.get(), static_cast<SQLUSMALLINT>(c + 1), cols.reads[static_cast<size_t>(c)],
@@ -146,9 +148,11 @@ ResultData OdbcBackend::run(const QString& sql, const QList<vb::Variant>& params
                         fail(SQL_HANDLE_STMT, stmt.get(), source);
                 rows.push_back(std::move(row));
             }
-            result.hasResultSet = true;
-            result.columns = cols.columns;
-            result.rows = std::move(rows);
+            if (first) {
+                result.hasResultSet = true;
+                result.columns = cols.columns;
+                result.rows = std::move(rows);
+            }
         } else {
             SQLLEN affected = -1;
             if (ok(SQLRowCount(stmt.get(), &affected)) && affected >= 0) result.recordsAffected = affected;
