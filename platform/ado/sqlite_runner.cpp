@@ -2,6 +2,7 @@
 // binding, stepping, reading rows, and the IF/DECLARE/SET/EXEC steps.
 #include "platform/ado/errors.h"
 #include "platform/ado/sqlite_backend.h"
+#include "platform/ado/stored_text.h"
 
 #include <sqlite3.h>
 
@@ -47,6 +48,13 @@ ResultData SqliteBackend::atomically(bool mayWrite, Body body) {
     }
 }
 
+namespace {
+void checkTexts(const QList<vb::Variant>& values) {
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (values[i].type() == vb::VarType::String) checkStorableText(values[i].asString(), static_cast<int>(i + 1), true);
+}
+}  // namespace
+
 template <typename Body>
 ResultData SqliteBackend::watched(Body body) {
     if (ended_) throw transactionAborted();
@@ -60,6 +68,7 @@ ResultData SqliteBackend::watched(Body body) {
 }
 
 ResultData SqliteBackend::callProcedure(const QString& name, const QList<vb::Variant>& args) {
+    checkTexts(args);
     return watched([&] {
         std::shared_ptr<const Procedure> proc = find(name, Kind::Procedure);
         if (!proc) throw databaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), name);
@@ -102,6 +111,7 @@ ResultData SqliteBackend::invoke(const Procedure& proc, const QList<vb::Variant>
 }
 
 ResultData SqliteBackend::execute(const QString& sql, const QList<vb::Variant>& params) {
+    checkTexts(params);
     return watched([&] { return executeProgram(sql, params); });
 }
 

@@ -233,6 +233,59 @@ TEST_P(ConformanceTest, ACommitSucceedsOnlyWhenTheDatabaseCommitted) {
     }
 }
 
+// A text reads back as it was stored, whatever its length; one the database
+// cannot store exactly is refused with a clear error and stores nothing.
+TEST_P(ConformanceTest, TextsOfAnyLengthReadBackExactly) {
+    const auto pattern = [](int n) {
+        QString t;
+        for (int i = 0; i < n; ++i) t += QChar(u'a' + i % 26);
+        return t;
+    };
+    const QString clef = QStringLiteral("\U0001D11E");
+    QString clefs;
+    for (int i = 0; i < 3000; ++i) clefs += clef;
+    const bool server = GetParam() == Backend::PostgresOdbc;
+    const struct {
+        const char* what;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"0", QString(), false},
+        {"1", pattern(1), false},
+        {"2047", pattern(2047), false},
+        {"2048", pattern(2048), false},
+        {"2049", pattern(2049), false},
+        {"4095", pattern(4095), false},
+        {"4096", pattern(4096), false},
+        {"100000", pattern(100000), false},
+        {"2048 two-byte characters", QString(2048, QChar(0xE4)), false},
+        {"2048 three-byte characters", QString(2048, QChar(0x68C0)), false},
+        {"non-BMP characters", clefs, false},
+        {"a character across the read buffer's end", pattern(2047) + clef + pattern(5), false},
+        {"a non-BMP character at the read buffer's end", pattern(2046) + clef, false},
+        {"a NUL", QStringLiteral("before") + QChar(0) + QStringLiteral("after"), server},
+        {"a lone surrogate", QStringLiteral("ab") + QChar(0xD834) + QStringLiteral("cd"), true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int before = notes();
+        if (k.refused) {
+            const vb::Error e = errorOf([&] { conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {k.text}); });
+            EXPECT_EQ(e.number(), ado::err::ProviderError);
+            EXPECT_TRUE(e.description().contains("cannot store")) << e.description().toStdString();
+            EXPECT_EQ(notes(), before);
+            continue;
+        }
+        auto rs = conn->CallProcedure("Note_Add", {k.text, 1.0, 1, vb::Variant::null(), vb::Variant::null()});
+        const int id = rs->Fields("NoteID").asLong();
+        const vb::Variant back = conn->Execute("SELECT Body FROM tbNote WHERE NoteID = ?", {id})->Fields("Body");
+        for (const vb::Variant& v : {rs->Fields("Body"), back}) {
+            EXPECT_EQ(v.asString().size(), k.text.size());
+            EXPECT_TRUE(v.asString() == k.text);
+        }
+    }
+}
+
 TEST_P(ConformanceTest, ReportTablesReadThroughTheSameConnectionPath) {
     const auto reader = report::makeDatabaseReader();
     const report::TableRows rows = reader->read(logon(), "SELECT ID, Name FROM Other.dbo.tbOther WHERE ID >= ? ORDER BY ID", {1});

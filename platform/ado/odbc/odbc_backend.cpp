@@ -123,7 +123,7 @@ ResultData OdbcBackend::run(const QString& sql, const QList<vb::Variant>& params
     Statement stmt(dbc_);
     BoundParameters bound;
     if (!ok(SQLPrepareW(stmt.get(), wide(sql), static_cast<SQLINTEGER>(sql.size())))) fail(SQL_HANDLE_STMT, stmt.get(), source);
-    if (!bound.bind(stmt.get(), params)) fail(SQL_HANDLE_STMT, stmt.get(), source);
+    if (!bound.bind(stmt.get(), params, storesNul(dialect_))) fail(SQL_HANDLE_STMT, stmt.get(), source);
     SQLRETURN rc = SQLExecute(stmt.get());
     ResultData result;
     // Every result of the batch is read: a row count is no result set, the

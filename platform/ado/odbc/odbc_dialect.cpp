@@ -76,6 +76,8 @@ QString requiredDriverOptions(Dialect d) {
     return d == Dialect::PostgreSql ? QStringLiteral("Protocol=7.4-0") : QString();
 }
 
+bool storesNul(Dialect d) { return d == Dialect::SqlServer; }
+
 QString lockTimeoutStatement(Dialect d, int seconds) {
     return d == Dialect::SqlServer ? QStringLiteral("SET LOCK_TIMEOUT %1").arg(seconds * 1000)
                                    : QStringLiteral("SET lock_timeout = %1").arg(seconds * 1000);

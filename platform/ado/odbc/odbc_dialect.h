@@ -29,6 +29,9 @@ QString statementText(Dialect d, const QString& sql);
 // transaction back.
 QString requiredDriverOptions(Dialect d);
 
+// Whether the server stores a NUL character in a text (PostgreSQL does not).
+bool storesNul(Dialect d);
+
 // Makes the session wait at most `seconds` for another session's lock.
 QString lockTimeoutStatement(Dialect d, int seconds);
 
