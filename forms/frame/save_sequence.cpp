@@ -29,8 +29,11 @@ double quantityOf(const QString& cell) {
 }  // namespace
 
 QString errorDescription(const std::exception& e) {
-    if (const auto* v = dynamic_cast<const vb::Error*>(&e))
-        return v->number() == ado::err::DatabaseBusy ? BusyDatabaseMessage : v->description();
+    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) {
+        if (v->number() == ado::err::DatabaseBusy) return BusyDatabaseMessage;
+        if (v->number() == ado::err::CommitOutcomeUnknown) return UnconfirmedSaveMessage;
+        return v->description();
+    }
     return QString::fromLocal8Bit(e.what());
 }
 
@@ -76,7 +79,7 @@ bool PostReagentConsumption(const ReagentSelection& reagents) {
 
 void ShowSaveFailure(const QString& description, SaveFailureMessage style) {
     // Nothing the user did wrong: said in plain words, on its own.
-    if (description == BusyDatabaseMessage) {
+    if (description == BusyDatabaseMessage || description == UnconfirmedSaveMessage) {
         ui::MsgBox(description, ui::vbExclamation,
                    style == SaveFailureMessage::DataNotSaved ? QStringLiteral("Save_Entries of Result Entry Class") : QString());
         return;

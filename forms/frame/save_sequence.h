@@ -59,14 +59,18 @@ bool PostReagentConsumption(const ReagentSelection& reagents);
 // "Save_Entries of Result Entry Class" (critical icon), or, on the few forms
 // that say so, "ERROR: " and the description without a title.
 // A save that found the database held by another workstation for longer than
-// it waits says BusyDatabaseMessage alone, with an exclamation icon.
+// it waits says BusyDatabaseMessage alone, with an exclamation icon; one
+// whose commit the database did not confirm says UnconfirmedSaveMessage so.
 enum class SaveFailureMessage { DataNotSaved, ErrorPrefix };
 void ShowSaveFailure(const QString& description, SaveFailureMessage style = SaveFailureMessage::DataNotSaved);
 // An error's own description (a vb::Error's, or the exception's text);
-// BusyDatabaseMessage for a busy database.
+// BusyDatabaseMessage for a busy database, UnconfirmedSaveMessage for a
+// commit of unknown outcome.
 QString errorDescription(const std::exception& e);
 inline const QString BusyDatabaseMessage =
     QStringLiteral("Another workstation is saving to the database. Your entries are kept; press Save again.");
+inline const QString UnconfirmedSaveMessage =
+    QStringLiteral("The database did not confirm the save; open the request again to see whether it was stored.");
 
 struct SaveUnit {
     QString requestNum;                     // the request this unit saves
