@@ -1,7 +1,9 @@
 // A save whose commit fails (an I/O error while the second catalog file is
-// written): the form says it was not saved and keeps what was typed, the
-// connection is left in no transaction, and the next Save commits.
+// written, so the database cannot confirm it): the form says so in plain
+// words, never "not saved", keeps what was typed, the connection is left in
+// no transaction, and the next Save commits.
 #include "entry/request_context.h"
+#include "forms/frame/save_sequence.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/sqlite_vfs.h"
 #include "platform/ui/command_button.h"
@@ -21,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(FailedCommit, TheFormSaysNotSavedKeepsTheEntriesAndTheNextSaveCommits) {
+TEST_F(FailedCommit, TheFormSaysTheSaveWasNotConfirmedKeepsTheEntriesAndTheNextSaveCommits) {
     ui::TestOperator op;
     auto& visit = op.on("frmWithCutOff");
     safety_test::typeResult(visit, "S-24-0002")
@@ -33,17 +35,18 @@ TEST_F(FailedCommit, TheFormSaysNotSavedKeepsTheEntriesAndTheNextSaveCommits) {
             EXPECT_EQ(form.header.txtAccNum->Text(), "S-24-0002");
             EXPECT_TRUE(form.cmdSave->Enabled());
             EXPECT_EQ(lab::ctx().Connection->TransactionDepth(), 0);
-            EXPECT_EQ(count("tbLabLogbook", "360002"), 0);
+            EXPECT_EQ(count("tbLabLogbook", "360002"), 0);  // this fault strikes before the commit point
         })
         .click("cmdSave");
-    op.answer(ui::vbOK);
+    op.answer(ui::vbOK, lab::UnconfirmedSaveMessage);
     op.on("frmMedTech").close();
     op.on("frmReportViewer").close();
     openRequest("360002");
 
     ASSERT_EQ(op.messages().size(), 1u);
-    EXPECT_TRUE(op.messages()[0].prompt.startsWith("Data was not saved! Error: [")) << op.messages()[0].prompt.toStdString();
-    EXPECT_EQ(op.messages()[0].icon, ui::vbCritical);
+    EXPECT_EQ(op.messages()[0].prompt,
+              "The database did not confirm the save; open the request again to see whether it was stored.");
+    EXPECT_EQ(op.messages()[0].icon, ui::vbExclamation);
     // Read on a connection of the test's own: the second save was committed.
     EXPECT_EQ(scalar("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = ?", {"360002"}), "S-24-0002");
     EXPECT_EQ(count("tbLabCutOffResult", "360002"), 1);
