@@ -15,6 +15,7 @@ inline constexpr int ProviderError = vb::err::ProviderError;      // the databas
 inline constexpr int ConnectionFailed = -2147467259;              // the data source cannot be opened
 inline constexpr int NoTransaction = -2147168242;                 // commit or roll back without a transaction
 inline constexpr int DatabaseBusy = -2147217871;                  // another connection held the database too long
+inline constexpr int WriteConflict = -2147217864;                 // another connection changed the row since it was read
 }  // namespace err
 
 // A failure the database reported: its own message is the description.

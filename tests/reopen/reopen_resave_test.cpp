@@ -56,7 +56,7 @@ bool stampColumn(const QString& table, const QString& column) {
 
 // Tables that record each save (a log, the last edit, the sign-off) rather than the result.
 bool saveRecord(const QString& table) {
-    static const QStringList records{"tbLabMicroscopySaveLog", "tbLabResultLastEdit", "tbLabSignOff"};
+    static const QStringList records{"tbLabMicroscopySaveLog", "tbLabResultLastEdit", "tbLabSignOff", "tbLabSaveStamp"};
     return records.contains(table, Qt::CaseInsensitive);
 }
 
