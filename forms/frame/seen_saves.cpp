@@ -19,7 +19,8 @@ const QString kNext = QStringLiteral(
     "UPDATE tbLabSaveStamp SET SaveCount = SaveCount + 1, SavedBy = ?, SavedByName = ?, SavedAt = ? "
     "WHERE RequestNum = ? AND SaveCount = ?");
 const QString kFirst = QStringLiteral(
-    "INSERT INTO tbLabSaveStamp (RequestNum, SaveCount, SavedBy, SavedByName, SavedAt) VALUES (?, 1, ?, ?, ?)");
+    "INSERT INTO tbLabSaveStamp (RequestNum, SaveCount, SavedBy, SavedByName, SavedAt) SELECT ?, 1, ?, ?, ? "
+    "WHERE NOT EXISTS (SELECT 1 FROM tbLabSaveStamp WHERE RequestNum = ?)");
 
 QString text(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? QString() : vb::Trim(vb::CStr(v)); }
 
@@ -62,13 +63,16 @@ SeenSaves::Stamps SeenSaves::claim(ado::Connection& db, const QStringList& reque
         db.Execute(kNext, {employeeCode, employeeName, next.savedAt, key, seen.count}, &moved);
         if (moved != 1) {
             if (seen.count > 0) refuse(readStamp(db, key).value_or(SaveStamp{}));
-            // The first save of the request: the key lets only one in.
+            // The first save of the request. One that raced it and has not
+            // committed yet makes the key refuse this one once it has.
+            long long first = 0;
             try {
-                db.Execute(kFirst, {key, employeeCode, employeeName, next.savedAt});
+                db.Execute(kFirst, {key, employeeCode, employeeName, next.savedAt, key}, &first);
             } catch (const vb::Error&) {
                 if (const auto other = readStamp(db, key)) refuse(*other);
                 throw;
             }
+            if (first != 1) refuse(readStamp(db, key).value_or(SaveStamp{}));
         }
         claimed[key] = next;
     }
