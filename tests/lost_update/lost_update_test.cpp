@@ -1,17 +1,13 @@
 // Two technologists on one request: the second save, made in a form opened
 // before the first save, is refused in plain words and stores nothing; a
 // form opened after that save saves; a form's own second save goes through.
-#include "database/lab_database.h"
 #include "dialogs/dialog_queries.h"
-#include "entry/request_context.h"
-#include "forms/frame/save_sequence.h"
-#include "platform/ado/connection.h"
 #include "platform/ui/command_button.h"
 #include "platform/ui/text_box.h"
 #include "tests/data_safety/safety_fixture.h"
+#include "tests/lost_update/other_workstation.h"
 
 #include <QRegularExpression>
-#include <thread>
 
 namespace {
 
@@ -22,33 +18,12 @@ const QString Refusal = QStringLiteral(
 
 class LostUpdate : public safety_test::SafetyTest {
 protected:
-    // Another workstation's save of the request, with its own sample number:
-    // a thread of its own (so its own request context and connection) that
-    // opens the request and runs the frame's save sequence as MT002.
+    // Another workstation's save with its own sample number in the logbook and the result header.
     void savedElsewhere(const QString& sample) {
-        bool ok = false;
-        std::thread other([&] {
-            lab::RequestContext& c = lab::ctx();
-            c.Connection = std::make_shared<ado::Connection>();
-            c.Connection->Open(labdb::connectionString(folder_));
-            c.RequestNum = Request;
-            c.EmployeeCode = QStringLiteral("MT002");
-            c.EmployeeName = QStringLiteral("OCAMPO, MARK DAVID");
-            lab::SeenSaves seen;
-            seen.remember(*c.Connection, Request);
-            const vb::DateTime at = vb::DateTime::fromDateTime(2024, 4, 2, 9, 0);
-            lab::SaveSequence save(seen);
-            ok = save.run({{Request,
-                            [&](int) {
-                                lab::executeProcedure("Lab_SaveResultHeaderRow",
-                                                      {Request, at, at, QString(), sample, QString(), at});
-                            }}},
-                          false, {at, at, sample, std::nullopt}, nullptr);
-            c.Connection->Close();
-            c.Connection.reset();
-        });
-        other.join();
-        ASSERT_TRUE(ok);
+        const vb::DateTime at = vb::DateTime::fromDateTime(2024, 4, 2, 9, 0);
+        ASSERT_TRUE(lost_update::saveElsewhere(folder_, Request, sample, [&] {
+            lab::executeProcedure("Lab_SaveResultHeaderRow", {Request, at, at, QString(), sample, QString(), at});
+        }));
     }
     QString stored(const QString& table) const {
         return scalar("SELECT AccessionNum FROM " + table + " WHERE RequestNum = ?", {Request});
