@@ -80,7 +80,7 @@
 // - cmdExam(1) closes the form without saving; it needs no sample number.
 // Forms that place their own buttons call wireActionButtons with them.
 // The pieces are also usable alone: EnsureLogbookEntry, VerifyIfLogged,
-// PostReagentConsumption, SaveTransaction (frame/transaction.h),
+// PostReagentConsumption, SaveTransaction (frame/transaction.h, given seenSaves()),
 // ShowSignOff (frame/sign_off.h), HeaderDateTime.
 #include "entry/result_form_base.h"
 #include "forms/frame/result_header.h"
