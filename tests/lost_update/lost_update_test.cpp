@@ -52,10 +52,14 @@ TEST_F(LostUpdate, ASaveSinceTheFormOpenedRefusesTheSecondAndNothingOfItIsStored
     openRequest(Request);
 
     ASSERT_EQ(op.messages().size(), 1u);
-    EXPECT_TRUE(QRegularExpression(Refusal).match(op.messages()[0].prompt).hasMatch()) << op.messages()[0].prompt.toStdString();
+    const QString prompt = op.messages()[0].prompt;
+    EXPECT_TRUE(QRegularExpression(Refusal).match(prompt).hasMatch()) << prompt.toStdString();
     EXPECT_EQ(op.messages()[0].icon, ui::vbExclamation);
     EXPECT_EQ(op.messages()[0].title, "Save_Entries of Result Entry Class");
-    for (const auto& shown : op.shownForms()) EXPECT_NE(shown.name, "frmMedTech");  // no sign-off, no report
+    for (const auto& shown : op.shownForms()) {  // no sign-off, no report
+        EXPECT_NE(shown.name, "frmMedTech");
+        EXPECT_NE(shown.name, "frmReportViewer");
+    }
     EXPECT_EQ(stored("tbLabLogbook"), "S-OTHER");
     EXPECT_EQ(stored("tbLabResultHeader"), "S-OTHER");
     EXPECT_EQ(scalar("SELECT SavedBy FROM tbLabResultHeader WHERE RequestNum = ?", {Request}), "MT002");
