@@ -17,6 +17,7 @@ inline constexpr int NoTransaction = -2147168242;                 // commit or r
 inline constexpr int DatabaseBusy = -2147217871;                  // another connection held the database too long
 inline constexpr int TransactionAborted = -2147168231;            // the database had already rolled the transaction back
 inline constexpr int CommitOutcomeUnknown = -2147168234;          // a commit the database neither confirmed nor refused
+inline constexpr int WriteConflict = -2147217864;                 // another connection changed the row since it was read
 }  // namespace err
 
 // A failure the database reported: its own message is the description.
