@@ -171,8 +171,7 @@ void ConformanceTest::SetUp() {
         QString whyNot;
         PostgresServer* s = serverDatabase(whyNot);
         if (!s) {
-            // A CI machine has the server installed: there it must run.
-            if (qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            if (PostgresServer::required())
                 FAIL() << "The PostgreSQL part of the conformance suite must run under CI: " << whyNot.toStdString();
             static bool told = false;
             if (!told) std::fprintf(stderr, "The PostgreSQL part of the conformance suite is skipped: %s\n", qPrintable(whyNot));

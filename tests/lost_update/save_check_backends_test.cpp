@@ -93,6 +93,8 @@ protected:
             QString whyNot;
             PostgresServer* s = serverDatabase(whyNot);
             if (!s) {
+                if (PostgresServer::required())
+                    FAIL() << "The PostgreSQL part of the save check must run under CI: " << whyNot.toStdString();
                 std::fprintf(stderr, "The PostgreSQL part of the save check is skipped: %s\n", qPrintable(whyNot));
                 GTEST_SKIP() << whyNot.toStdString();
             }
@@ -100,10 +102,8 @@ protected:
             setting(settings::ConnectionSection, QString::fromLatin1(settings::UserKey), s->user());
             setting(settings::ConnectionSection, QString::fromLatin1(settings::PasswordKey), s->password());
             setting(ado::odbc::SettingsSection, QStringLiteral("Driver"), s->driver());
-            // The database layer takes back a failing call itself; the driver's own
-            // per-statement savepoints (its default) fail an UPDATE inside a transaction.
             setting(ado::odbc::SettingsSection, QStringLiteral("Options"),
-                    QStringLiteral("FetchRefcursors=1;Protocol=7.4-0;CommLog=0;Debug=0"));
+                    QStringLiteral("FetchRefcursors=1;CommLog=0;Debug=0"));
             setting(ado::odbc::SettingsSection, QStringLiteral("LockTimeout"), QStringLiteral("5"));
         }
         for (Workstation* w : {&mark, &grace}) {
