@@ -33,6 +33,7 @@ void openResultForm(ui::Form& form, int top, int left) {
         form.setTop(top);
         form.setLeft(left);
         form.call(QStringLiteral("Fill_Results"));
+        if (auto* result = dynamic_cast<ResultForm*>(&form)) result->placeFirstFocus();
     } catch (...) {
         // A form that failed while it filled is released, never left loaded
         // (a shared one would skip its Form_Load the next time).

@@ -40,6 +40,10 @@ public:
 
     int unloadDuties() const { return unloadDuties_; }
 
+    // Called once the form has filled, just before it shows: where a form
+    // wants the focus to start other than its first control in tab order.
+    virtual void placeFirstFocus() {}
+
 protected:
     // The form's own unload code (runs before the duties; Cancel keeps the form).
     virtual void ResultForm_Unload(int16_t& Cancel) {}
@@ -53,7 +57,7 @@ private:
 };
 
 // Opens a form as the entry object does: Top, Left, Fill_Results by name,
-// modal show without an owner. Errors of Form_Load and Fill_Results reach the
+// the first focus placed, modal show without an owner. Errors of Form_Load and Fill_Results reach the
 // caller, with the form unloaded.
 void openResultForm(ui::Form& form, int top, int left);
 

@@ -4,6 +4,7 @@
 #include "entry/public_enums.h"
 #include "host/patient_header.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
 #include "platform/com/registry.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
@@ -39,6 +40,14 @@ std::shared_ptr<ado::Connection> openHostConnection() {
     return connection;
 }
 
+bool hasSavedResult(ado::Connection& connection, const QString& requestNum) {
+    const QString number = vb::Trim(requestNum);
+    const auto rs = connection.Execute(QStringLiteral("SELECT RequestNum FROM tbLabResultHeader WHERE RequestNum = ? "
+                                                      "UNION SELECT RequestNum FROM tbLabLogbook WHERE RequestNum = ?"),
+                                       {vb::Variant(number), vb::Variant(number)});
+    return rs && rs->State() != 0 && !rs->Eof();
+}
+
 void openRequest(com::Dispatch& entry, ado::Connection& connection, const HostOptions& o, const QString& requestNum,
                  PatientHeader* header) {
     com::Args args{vb::Variant(requestNum), vb::Variant(vb::CInt(vb::Variant(o.intResult)))};
@@ -50,6 +59,10 @@ void openRequest(com::Dispatch& entry, ado::Connection& connection, const HostOp
     const auto info = readPatientHeader(connection, requestNum);
     if (info) shown.showFor(*info, twipsOr(o.top, DefaultTop), twipsOr(o.left, DefaultLeft));
     HeaderShown guard{shown};
+    // The laboratory module opens a saved result for editing: a form shows
+    // the saved header only in edit (or verify) mode, and would save the clock
+    // and an empty sample number over it otherwise.
+    entry.put(QStringLiteral("EditMode"), vb::Variant(o.editMode || hasSavedResult(connection, requestNum)));
     entry.invoke(QStringLiteral("Show_ResultEntry"), args);
 }
 

@@ -13,12 +13,14 @@ namespace host {
 namespace {
 
 // The rows shown for the requests found (a JSON array of their numbers), in number order.
+// "Saved" is what hasSavedResult (open_request.h) opens for editing.
 const char* const ListRows =
     "SELECT r.RequestNum AS RequestNum, r.RequestDate AS RequestDate,"
     "       p.LastName || ', ' || p.FirstName AS Patient, e.ExamName AS ExamName,"
     "       ifnull(s.LabSection, e.SectionID) AS Section,"
     "       e.FormType AS FormType, e.ValueType AS ValueType,"
-    "       CASE WHEN l.Verified = 1 THEN 'Verified' WHEN h.RequestNum IS NOT NULL THEN 'Saved' ELSE 'New' END"
+    "       CASE WHEN l.Verified = 1 THEN 'Verified'"
+    "            WHEN h.RequestNum IS NOT NULL OR l.RequestNum IS NOT NULL THEN 'Saved' ELSE 'New' END"
     "         AS Status"
     "  FROM json_each(?) x"
     "  JOIN tbLabRequest r ON r.RequestNum = x.value"

@@ -100,6 +100,10 @@ void ResultFormFrame::Form_Load() {
     loadReagentChoices();
 }
 
+void ResultFormFrame::placeFirstFocus() {
+    if (options_.sampleNumberFirst && header.txtAccNum && header.txtAccNum->canFocus()) header.txtAccNum->SetFocus();
+}
+
 void ResultFormFrame::Form_KeyPress(int16_t& KeyAscii) {
     if (options_.apostropheGuard && KeyAscii == kApostrophe) KeyAscii = kBackTick;
 }

@@ -44,7 +44,7 @@
 // - Keys (key preview on with options.apostropheGuard): a typed apostrophe
 //   becomes a back-tick in every field; Enter moves on from the header fields;
 //   an empty sample number cannot be left (options.sampleNumber, with the
-//   form's own message where its Part names one; required = false drops it).
+//   form's own message where it names one; required = false drops it).
 //   header.wireReportTimeChecks() adds the two "Please input ..." checks of
 //   the forms with the "Date \ Time Reported" pair.
 // - cmdSave / cmdVerify / cmdPrint: SaveAndSignOff(False/True/True, print).
@@ -77,6 +77,8 @@
 //   seenSaves(), claims the next stamps inside its transaction and is refused
 //   ("This result was saved by ... after you opened it. ...", the form kept)
 //   when another save came in; after a save the form has seen its own.
+// - The form shows with the focus in the sample number (options.sampleNumberFirst),
+//   so what the user types at once is the sample number.
 // - cmdExam(1) closes the form without saving; it needs no sample number.
 // Forms that place their own buttons call wireActionButtons with them.
 // The pieces are also usable alone: EnsureLogbookEntry, VerifyIfLogged,
@@ -108,6 +110,9 @@ struct FrameOptions {
     bool loadSavedHeader = true;     // LoadFormMakerResult in Form_Load (forms reading their own row turn it off)
     bool headerIntoContext = true;   // the save copies the header into the RequestContext (else only logbookValues() reads it)
     bool logbookFinishedTime = false; // the logbook's second date-time is the header's finished time (else its LRA time)
+    // The focus starts in the sample number when it can take it; off where the
+    // form names its own first field (its first control in tab order).
+    bool sampleNumberFirst = true;
     SaveRules save;
 };
 
@@ -144,6 +149,9 @@ public:
 
     // The button driver (cmdSave: False, False; cmdVerify: True, False; cmdPrint: True, True).
     void SaveAndSignOff(bool Verify, bool Print);
+
+    // The sample number, unless options.sampleNumberFirst is off or it is hidden or disabled.
+    void placeFirstFocus() override;
 
     ui::Frame* fraMedTech = nullptr;
     ui::CommandButton* cmdVerify = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/controls/tab_control.h"
 
 #include "platform/ui/boundary.h"
+#include "platform/ui/detail/focus.h"
 #include "platform/ui/form.h"
 #include "platform/vb/error.h"
 
@@ -62,8 +63,9 @@ TabControl::TabControl() : Control(QStringLiteral("SSTab")) {
     QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int index) {
         if (index < 0 || index == current_) return;
         const int16_t previous = int16_t(current_);
+        const bool focusLeaving = focusOnPage(current_);
         current_ = index;
-        showCurrent();
+        showCurrent(focusLeaving);
         guarded([this, previous] {
             TabClick(previous);
             Click();
@@ -114,8 +116,9 @@ void TabControl::setTab(int index) {
     if (index < 0 || index >= Tabs()) throw vb::Error(380, QStringLiteral("Invalid property value"));
     if (index == current_) return;
     const int16_t previous = int16_t(current_);
+    const bool focusLeaving = focusOnPage(current_);
     current_ = index;
-    showCurrent();
+    showCurrent(focusLeaving);
     TabClick(previous);
     Click();
 }
@@ -181,12 +184,45 @@ void TabControl::layoutPages() {
     bar_->raise();
 }
 
-void TabControl::showCurrent() {
+void TabControl::showCurrent(bool focusLeaving) {
     bar_->blockSignals(true);
     bar_->setCurrentIndex(current_);
     bar_->blockSignals(false);
-    for (int i = 0; i < Tabs(); ++i) pages_[i]->page()->setVisible(i == current_);
+    pages_[current_]->page()->setVisible(true);
+    // The focus leaves the page going out of sight before it hides: left to
+    // itself it would wander to the next control of the form (a button that
+    // Enter presses).
+    if (focusLeaving) focusCurrentPage();
+    for (int i = 0; i < Tabs(); ++i)
+        if (i != current_) pages_[i]->page()->setVisible(false);
+    // A Validate that kept the focus on the hidden page let it wander after all.
+    if (focusLeaving && !holdsFocus()) bar_->setFocus(Qt::OtherFocusReason);
     bar_->raise();
+}
+
+QWidget* TabControl::windowFocus() const {
+    QWidget* w = widget();
+    return w ? w->window()->focusWidget() : nullptr;
+}
+
+bool TabControl::focusOnPage(int index) const {
+    QWidget* focus = windowFocus();
+    return focus && index >= 0 && index < Tabs() && pages_[index]->page()->isAncestorOf(focus);
+}
+
+bool TabControl::holdsFocus() const {
+    QWidget* focus = windowFocus();
+    return focus && (focus == bar_ || focusOnPage(current_));
+}
+
+void TabControl::focusCurrentPage() {
+    Form* form = parentForm();
+    Control* first = form ? detail::firstInTabOrderWithin(*form, pages_[current_]->page()) : nullptr;
+    // No control of the new page can take it: it stays on the tab control.
+    if (first)
+        first->focusWidget()->setFocus(Qt::OtherFocusReason);
+    else
+        bar_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TabControl::takesAccessKey(QChar ch) const {

@@ -56,7 +56,11 @@ public:
 private:
     class PageHost;
     void layoutPages();
-    void showCurrent();
+    void showCurrent(bool focusLeaving = false);
+    QWidget* windowFocus() const;  // the focus within the form's window, active or not
+    bool focusOnPage(int index) const;
+    bool holdsFocus() const;       // on a tab or on the current page
+    void focusCurrentPage();
     QTabBar* bar_ = nullptr;
     std::vector<std::unique_ptr<PageHost>> pages_;
     int current_ = 0;

@@ -54,6 +54,12 @@ Control* firstInTabOrder(Form& f) {
     return nullptr;
 }
 
+Control* firstInTabOrderWithin(Form& f, const QWidget* area) {
+    for (Control* c : tabOrder(f))
+        if (c->widget() && area->isAncestorOf(c->widget()) && tabbable(c)) return c;
+    return nullptr;
+}
+
 void focusArrived(QWidget* w, Qt::FocusReason reason) {
     if (restoring) return;
     Control* inner = controlOf(w);

@@ -47,8 +47,8 @@ TEST_F(AfbForm, ANewResultIsSavedWithItsTakesLoggedVerifiedBookedAndPrinted) {
             form.header.dtLRADate->setValue("03/05/2024");
             form.header.dtLRATime->setValue("08:05:00 AM");
         })
+        .type("txtAccNum", "AFB-24-0101")  // the focus starts there, and an empty one cannot be left
         .choose("cboReagent", "ZIEHL-NEELSEN STAIN KIT")
-        .type("txtAccNum", "AFB-24-0101")
         .type("txtResult", 1, " 0 ")
         .type("txtResult", 2, "1")
         .type("txtResult", 3, "2")
@@ -157,7 +157,8 @@ TEST_F(AfbForm, AnEmptySampleNumberStopsTheSave) {
         .run([this](ui::Form& f) {
             EXPECT_TRUE(f.isShown());
             EXPECT_EQ(count("tbLabLogbook", "640011"), 0);
-            EXPECT_EQ(lab::ctx().SavePressed, -1);  // the clerk's Save button was pressed
+            // The focus starts in the empty sample number: its check stops the click before Save.
+            EXPECT_EQ(lab::ctx().SavePressed, 0);
         })
         .click("cmdExam", 1);
     op.answer(ui::vbOK, "You have to fill-in the SAMPLE NUMBER first.");

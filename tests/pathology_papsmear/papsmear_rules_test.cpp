@@ -145,4 +145,31 @@ TEST_F(PapsmearRules, HormonalReasonsAndProportionsFollowTheirChoices) {
     EXPECT_EQ(saved("HormoneEval"), "0||0|0|0|0|0||0|0||1|10|20|70");
 }
 
+// Alt+2 on a new report shows a screen whose choices are all closed: the
+// focus stays on the tabs, and a stray Enter there verifies nothing.
+TEST_F(PapsmearRules, AStrayEnterOnTheClosedSecondScreenVerifiesNothing) {
+    ui::TestOperator op;
+    op.on("frmBethesda").click("cmdUse");
+    op.on("frmPapsmear")
+        .run(setFixedTimes)
+        .press("Alt+2")
+        .run([](ui::Form& f) {
+            auto& p = pap(f);
+            EXPECT_EQ(p.sstbPapSmear->Tab(), 1);
+            EXPECT_FALSE(p.fraC[0]->Enabled() || p.fraC[1]->Enabled());
+            EXPECT_EQ(focused(f), "sstbPapSmear");
+        })
+        .picture(paptest::picture("papsmear_screen2_disabled"))
+        .press("Enter")
+        .run([this](ui::Form& f) {
+            EXPECT_TRUE(f.isShown());
+            EXPECT_EQ(focused(f), "sstbPapSmear");
+            EXPECT_EQ(count("tbLabLogbook", "820001"), 0);
+        })
+        .click("cmdExam", 1);
+    openRequest("820001");
+    EXPECT_TRUE(op.messages().empty());
+    EXPECT_EQ(count("tbLabPapsmearResult", "820001"), 0);
+}
+
 }  // namespace

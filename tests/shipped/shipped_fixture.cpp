@@ -88,6 +88,11 @@ bool openedByName(const QString& formClass) {
 }  // namespace
 
 QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::Form&)>& check) {
+    return open(o, [&check](ui::Visit& v) { v.run(check); }, [](ui::Visit&) {});
+}
+
+QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::Visit&)>& onForm,
+                                const std::function<void(ui::Visit&)>& onChooser) {
     ui::Operator op;
     // A message box on the way (a reagent to choose ...) takes its default button;
     // anything else that goes wrong is the test's failure.
@@ -95,10 +100,16 @@ QStringList ShippedServer::open(const Opening& o, const std::function<void(ui::F
         if (!m.startsWith(QStringLiteral("a message box came up with no answer queued"))) ADD_FAILURE() << m.toStdString();
     });
     if (o.choice < 0) {
-        op.on(o.formClass).run(check).close();
+        ui::Visit& form = op.on(o.formClass);
+        onForm(form);
+        form.close();
     } else {
-        op.on(o.formClass).click(QStringLiteral("optChoice"), o.choice).click(QStringLiteral("cmdUse"));
-        op.on(o.chosenClass).run(check).close();
+        ui::Visit& chooser = op.on(o.formClass);
+        onChooser(chooser);
+        chooser.click(QStringLiteral("optChoice"), o.choice).click(QStringLiteral("cmdUse"));
+        ui::Visit& form = op.on(o.chosenClass);
+        onForm(form);
+        form.close();
     }
     com::DispatchPtr entry = com::createObject(QStringLiteral("Sorvane.clsResultEntry"));
     entry->put(QStringLiteral("EmployeeCode"), vb::Variant(QStringLiteral("MT001")));

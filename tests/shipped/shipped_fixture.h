@@ -4,6 +4,7 @@
 // every demo request of the dispatch (one per pair of format codes), and
 // every choice of the Pap smear chooser, and runs a check on each form shown.
 #include "platform/ui/form.h"
+#include "platform/ui/operator.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,10 @@ public:
     // Opens `o` through Show_ResultEntry as the host does and runs `check` on
     // the form it ends in; returns the classes shown, in order.
     static QStringList open(const Opening& o, const std::function<void(ui::Form&)>& check);
+    // The same with the user's steps on the form it ends in (closed after them),
+    // and on the chooser before its choice.
+    static QStringList open(const Opening& o, const std::function<void(ui::Visit&)>& onForm,
+                            const std::function<void(ui::Visit&)>& onChooser);
 };
 
 }  // namespace shipped

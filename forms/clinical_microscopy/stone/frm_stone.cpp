@@ -44,6 +44,7 @@ FrameOptions stoneOptions() {
     o.apostropheGuard = false;    // no key preview: apostrophes are saved as typed
     o.loadSavedHeader = false;    // the form reads its own saved row
     o.save.reagentBooking = false;
+    o.sampleNumberFirst = false;  // the method box is first in tab order and takes the focus
     return o;
 }
 

@@ -47,6 +47,7 @@ FrameOptions gramStainOptions() {
     o.clock = NewResultClock::Workstation;
     o.apostropheGuard = false;   // the form does not preview keys
     o.loadSavedHeader = false;   // Fill_Results loads it and shows none of it
+    o.sampleNumberFirst = false; // the exit button is first in tab order and takes the focus
     return o;
 }
 

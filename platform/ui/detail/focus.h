@@ -21,5 +21,7 @@ bool takeCancelledRelease(QWidget* w);
 Control* nextInTabOrder(Form& f, Control* from, bool forward);
 // Where the focus goes when the form shows.
 Control* firstInTabOrder(Form& f);
+// The first control in tab order inside `area` (a page, a frame) that could take the focus by Tab now.
+Control* firstInTabOrderWithin(Form& f, const QWidget* area);
 
 }  // namespace ui::detail
