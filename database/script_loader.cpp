@@ -78,17 +78,6 @@ void runSchema(ado::sqlite::Handle& h, const QString& text, const QString& file,
     h.exec(QStringLiteral("COMMIT"));
 }
 
-// Every catalog names the four: a connection opens those and no other file
-// of the folder.
-void listCatalogs(ado::sqlite::Handle& h) {
-    h.exec(ado::sqlite::SqliteBackend::catalogsTableDdl());
-    for (const QString& c : catalogs()) {
-        ado::sqlite::Lease insert = h.prepare(QStringLiteral("INSERT INTO sorvane_catalogs (name) VALUES (?)"));
-        ado::sqlite::bind(insert.get(), 1, c);
-        if (sqlite3_step(insert.get()) != SQLITE_DONE) h.fail();
-    }
-}
-
 void applySchemas(const QString& target, const QString& scripts) {
     const QString dir = scripts + QStringLiteral("/schema");
     const QStringList files = sqlFiles(dir);
@@ -108,7 +97,6 @@ void applySchemas(const QString& target, const QString& scripts) {
         ado::sqlite::Handle h(target + u'/' + c + QStringLiteral(".db"), true);
         h.exec(QStringLiteral("PRAGMA synchronous=OFF"));  // see buildCatalogs
         h.exec(ado::sqlite::SqliteBackend::proceduresTableDdl());
-        listCatalogs(h);
         QStringList own = byCatalog.value(c);
         // <Catalog>.sql first, then the additions in file-name order.
         std::stable_partition(own.begin(), own.end(), [&](const QString& f) {
@@ -202,10 +190,21 @@ void applyDemo(ado::Connection& conn, const QString& scripts) {
 
 }  // namespace
 
+void listCatalogs(const QString& file) {
+    ado::sqlite::Handle h(file, false);
+    h.exec(ado::sqlite::SqliteBackend::catalogsTableDdl());
+    for (const QString& c : catalogs()) {
+        ado::sqlite::Lease insert = h.prepare(QStringLiteral("INSERT OR IGNORE INTO sorvane_catalogs (name) VALUES (?)"));
+        ado::sqlite::bind(insert.get(), 1, c);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) h.fail();
+    }
+}
+
 void buildCatalogs(const QString& target, const QString& scripts, bool demoData) {
     if (!QDir(scripts + QStringLiteral("/schema")).exists())
         throw vb::Error(vb::err::FileNotFound, QStringLiteral("No database scripts in %1.").arg(scripts));
     applySchemas(target, scripts);
+    for (const QString& c : catalogs()) listCatalogs(target + u'/' + c + QStringLiteral(".db"));
     ado::Connection conn;
     conn.Open(connectionString(target));
     // The work folder is thrown away unless every script runs, and the

@@ -4,6 +4,7 @@
 // is refused by name.
 #include "database/lab_database.h"
 #include "platform/ado/ado.h"
+#include "platform/ado/sqlite_handle.h"
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,15 @@ QString* FileTrust::made_ = nullptr;
 TEST_F(FileTrust, AStrayOrDamagedFileBesideTheCatalogsStopsNothing) {
     writeFile(folder + "/Notes.db", Garbage);
     ASSERT_TRUE(QFile::copy(file("LABORATORY"), folder + "/LABORATORY old.db"));
+    EXPECT_EQ(openAll(), QString());
+}
+
+TEST_F(FileTrust, AnEarlierDatabaseHasItsCatalogsListedWhenProtected) {
+    for (const QString& c : labdb::catalogs())
+        ado::sqlite::Handle(file(c), false).exec(QStringLiteral("DROP TABLE sorvane_catalogs"));
+    writeFile(folder + "/Notes.db", Garbage);
+    EXPECT_TRUE(openAll().contains(folder + "/Notes.db"));  // unlisted: every file of the folder
+    labdb::protectDatabase(folder);
     EXPECT_EQ(openAll(), QString());
 }
 
