@@ -11,8 +11,9 @@ SORVANE_PACKAGES=(
   fonts-dejavu-core poppler-utils
 )
 # The server database's conformance tests run a PostgreSQL server of their
-# own through its ODBC driver; without these only that part is skipped.
-SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql)
+# own through its ODBC driver, and the host's start-up tests a virtual X
+# display; without these only those parts are skipped.
+SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql xvfb)
 
 sorvane_install_deps() {
   local missing=()
