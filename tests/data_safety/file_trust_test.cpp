@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QString&, const QString& f) { writeFile(f, Garbage); }},
         Untrusted{"damaged main catalog", "LABORATORY", "is damaged or is not a database file",
                   [](const QString&, const QString& f) { writeFile(f, Garbage); }},
+        Untrusted{"catalog cut short by a copy", "Patient_Data", "is damaged or is not a database file",
+                  [](const QString&, const QString& f) { ASSERT_TRUE(QFile::resize(f, QFileInfo(f).size() / 2)); }},
         Untrusted{"missing catalog", nullptr, "holds no Build_File.db",
                   [](const QString& d, const QString&) { ASSERT_TRUE(QFile::remove(d + "/Build_File.db")); }},
         Untrusted{"symbolic link", "Patient_Data", "is a symbolic link; it is not opened", replaceBySymlink},
