@@ -15,8 +15,8 @@
 
 namespace {
 
-// A display number no session uses.
-QString unusedDisplay() { return QStringLiteral(":%1").arg(3000 + ::getpid() % 20000); }
+// A display number no session uses (the stress script keeps below 30000).
+QString unusedDisplay() { return QStringLiteral(":%1").arg(30000 + ::getpid() % 20000); }
 
 struct Started {
     QProcess host;
