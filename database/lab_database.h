@@ -27,8 +27,10 @@ void createDatabase(const QString& folder, bool demoData);
 // procedures/, demo/), for trying out edited scripts without a rebuild.
 void createDatabaseFrom(const QString& folder, bool demoData, const QString& scriptsFolder);
 
-// The folder private to its owner (0700) and the catalog files with their
-// journals readable by their owner only (0600), as createDatabase leaves them.
+// The folder private to its owner (0700), the catalog files with their
+// journals readable by their owner only (0600), and the catalogs listed in
+// each other (so that no other file of the folder is opened), as
+// createDatabase leaves them.
 void protectDatabase(const QString& folder);
 
 // Creates the database when the folder does not hold one yet; true when it did.

@@ -190,10 +190,21 @@ void applyDemo(ado::Connection& conn, const QString& scripts) {
 
 }  // namespace
 
+void listCatalogs(const QString& file) {
+    ado::sqlite::Handle h(file, false);
+    h.exec(ado::sqlite::SqliteBackend::catalogsTableDdl());
+    for (const QString& c : catalogs()) {
+        ado::sqlite::Lease insert = h.prepare(QStringLiteral("INSERT OR IGNORE INTO sorvane_catalogs (name) VALUES (?)"));
+        ado::sqlite::bind(insert.get(), 1, c);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) h.fail();
+    }
+}
+
 void buildCatalogs(const QString& target, const QString& scripts, bool demoData) {
     if (!QDir(scripts + QStringLiteral("/schema")).exists())
         throw vb::Error(vb::err::FileNotFound, QStringLiteral("No database scripts in %1.").arg(scripts));
     applySchemas(target, scripts);
+    for (const QString& c : catalogs()) listCatalogs(target + u'/' + c + QStringLiteral(".db"));
     ado::Connection conn;
     conn.Open(connectionString(target));
     // The work folder is thrown away unless every script runs, and the

@@ -8,4 +8,8 @@ namespace labdb::detail {
 // (schema/, procedures/, demo/).
 void buildCatalogs(const QString& target, const QString& scripts, bool demoData);
 
+// Lists the four catalogs in the catalog file `file` (once), so that a
+// connection opens those and no other file of its folder.
+void listCatalogs(const QString& file);
+
 }  // namespace labdb::detail

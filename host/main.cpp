@@ -5,6 +5,7 @@
 #include "host/host_options.h"
 #include "host/open_request.h"
 #include "host/request_list_form.h"
+#include "host/window_system.h"
 #include "platform/ado/connection.h"
 #include "platform/com/registry.h"
 #include "platform/settings/settings.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -90,7 +92,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    QApplication app(argc, argv);
+    // A display still starting is waited for; one that never answers is said
+    // in plain words (Qt would abort).
+    host::waitForDisplay(host::DisplayWaitMs);
+    std::optional<QApplication> app;
+    {
+        host::WindowSystemStart start;
+        app.emplace(argc, argv);
+    }
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens()) screens << s->geometry();
     problem = host::checkPosition(*options, screens);

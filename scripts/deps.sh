@@ -11,9 +11,10 @@ SORVANE_PACKAGES=(
   fonts-dejavu-core poppler-utils
 )
 # The server database's conformance tests run a PostgreSQL server of their
-# own through its ODBC driver and the driver manager; without these only that
-# part is skipped, except under CI (CI=true), where it fails.
-SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql unixodbc)
+# own through its ODBC driver and the driver manager, and the host's start-up
+# tests a virtual X display; without these only those parts are skipped, except
+# the server database's under CI (CI=true), where it fails.
+SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql unixodbc xvfb)
 
 sorvane_install_deps() {
   local missing=()

@@ -1,13 +1,13 @@
 #include "platform/ado/sqlite_backend.h"
 
 #include "platform/ado/errors.h"
+#include "platform/ado/sqlite_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace ado::sqlite {
 
@@ -16,6 +16,10 @@ using procedures::Program;
 using procedures::Step;
 
 namespace {
+
+// Whatever a folder holds under a catalog's name (a folder or a link too), so
+// that what is not a regular file is refused by name, not taken as missing.
+constexpr QDir::Filters CatalogEntries = QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot;
 
 QString kindCode(Kind k) { return k == Kind::Function ? QStringLiteral("F") : QStringLiteral("P"); }
 
@@ -72,39 +76,70 @@ void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void dropFunction(void* p) { delete static_cast<FunctionContext*>(p); }
 
-// The catalogs hold patient data: a folder where another user could replace
-// or add a file is not used.
-void checkFolder(const QString& folder) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return;  // the open then says why
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+// A catalog that cannot be read as a database: its file is named, since the
+// database's own message ("file is not a database") names none.
+bool damaged(Handle& h) {
+    const int code = sqlite3_errcode(h.db());
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+[[noreturn]] void failOpening(Handle& h, const QString& file) {
+    if (damaged(h))
         throw vb::Error(err::ConnectionFailed,
-                        QStringLiteral("The data folder \"%1\" can be written by other users; it must be writable by "
-                                       "its owner only (chmod 700 \"%1\").")
-                            .arg(folder));
+                        QStringLiteral("The database file %1 is damaged or is not a database file (%2); it is not "
+                                       "opened.")
+                            .arg(file, QString::fromUtf8(sqlite3_errmsg(h.db()))));
+    h.fail();
+}
+
+// The names in the main catalog's list of the folder's catalogs; none when it keeps no list.
+std::optional<QStringList> listedCatalogs(Handle& h) {
+    Lease table = h.prepare(
+        QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = 'sorvane_catalogs'"));
+    if (sqlite3_step(table.get()) != SQLITE_ROW) h.fail();
+    if (sqlite3_column_int(table.get(), 0) == 0) return std::nullopt;
+    Lease names = h.prepare(QStringLiteral("SELECT name FROM main.sorvane_catalogs ORDER BY name"));
+    QStringList listed;
+    int rc;
+    while ((rc = sqlite3_step(names.get())) == SQLITE_ROW) listed << columnValue(names.get(), 0, ColumnKind::Text).asString();
+    if (rc != SQLITE_DONE) h.fail();
+    return listed;
+}
+
+QString missingCatalog(const QString& folder, const QString& catalog) {
+    return QStringLiteral("Cannot open database \"%1\": the data folder \"%2\" holds no %1.db "
+                          "(create it with: sorvane-db create DIR).")
+        .arg(catalog, folder);
 }
 
 // Every catalog keeps a rollback journal and syncs fully: a commit that
 // writes several catalogs goes through one super-journal, so it is all or
 // nothing as a whole, and a save reported done survives a crash or a power
 // cut. (A write-ahead log commits each file on its own.)
-void setJournal(Handle& h, const QString& schema) {
-    Lease mode = h.prepare(QStringLiteral("PRAGMA %1.journal_mode=TRUNCATE").arg(schema));
-    const int rc = sqlite3_step(mode.get());
-    if (rc != SQLITE_ROW) h.fail();
-    const QString now = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0)));
+void setJournal(Handle& h, const QString& schema, const QString& file) {
+    std::optional<Lease> mode;
+    try {
+        mode.emplace(h.prepare(QStringLiteral("PRAGMA %1.journal_mode=TRUNCATE").arg(schema)));
+    } catch (const vb::Error&) {
+        if (damaged(h)) failOpening(h, file);
+        throw;
+    }
+    const int rc = sqlite3_step(mode->get());
+    if (rc != SQLITE_ROW) failOpening(h, file);
+    const QString now = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(mode->get(), 0)));
     if (now.compare(QLatin1String("truncate"), Qt::CaseInsensitive) != 0)
         throw vb::Error(err::ConnectionFailed,
                         QStringLiteral("The catalog %1 is open in another program that keeps it in %2 mode; close "
                                        "the other programs using the data folder and try again.")
                             .arg(schema, now));
+    mode.reset();
     h.exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema));
 }
 
 }  // namespace
 
 QString SqliteBackend::catalogFile(const QString& folder, const QString& catalog) {
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    const QFileInfoList files = QDir(folder).entryInfoList(CatalogEntries);
     for (const QFileInfo& f : files)
         if (f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0 &&
             f.completeBaseName().compare(catalog, Qt::CaseInsensitive) == 0)
@@ -122,25 +157,54 @@ QString SqliteBackend::proceduresTableDdl() {
         " line INTEGER NOT NULL DEFAULT 0)");
 }
 
+QString SqliteBackend::catalogsTableDdl() {
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS sorvane_catalogs (name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE)");
+}
+
 SqliteBackend::SqliteBackend(const QString& folder, const QString& catalog) {
-    checkFolder(folder);
+    trustFolder(folder);
     const QString mainFile = catalogFile(folder, catalog);
+    trustCatalogFile(mainFile);
     handle_ = std::make_unique<Handle>(mainFile, false);
     map_.mainCatalog = QFileInfo(mainFile).completeBaseName();
-    QStringList schemas{QStringLiteral("main")};
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo& f : files) {
-        if (f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) != 0 ||
-            f.absoluteFilePath() == QFileInfo(mainFile).absoluteFilePath())
-            continue;
-        const QString name = f.completeBaseName();
+    QStringList schemas{QStringLiteral("main")}, files{mainFile};
+    for (const QString& file : companionFiles(folder, mainFile)) {
+        trustCatalogFile(file);
+        const QString name = QFileInfo(file).completeBaseName();
         Lease attach = handle_->prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::quoteName(name));
-        bind(attach.get(), 1, f.absoluteFilePath());
-        if (sqlite3_step(attach.get()) != SQLITE_DONE) handle_->fail();
+        bind(attach.get(), 1, file);
+        if (sqlite3_step(attach.get()) != SQLITE_DONE) failOpening(*handle_, file);
         map_.attached << name;
         schemas << sql::quoteName(name);
+        files << file;
     }
-    for (const QString& s : schemas) setJournal(*handle_, s);
+    for (qsizetype i = 0; i < schemas.size(); ++i) setJournal(*handle_, schemas[i], files[i]);
+}
+
+QStringList SqliteBackend::companionFiles(const QString& folder, const QString& mainFile) {
+    std::optional<QStringList> listed;
+    try {
+        listed = listedCatalogs(*handle_);
+    } catch (const vb::Error&) {
+        if (damaged(*handle_)) failOpening(*handle_, mainFile);
+        throw;
+    }
+    QStringList files;
+    if (!listed) {
+        // A folder made before its catalogs were listed: every catalog file in it.
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name))
+            if (f.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0 && f.absoluteFilePath() != mainFile)
+                files << f.absoluteFilePath();
+        return files;
+    }
+    // Only the catalogs the main one lists: a stray file beside them is not opened.
+    for (const QString& name : *listed) {
+        if (name.compare(map_.mainCatalog, Qt::CaseInsensitive) == 0) continue;
+        const QString file = catalogFile(folder, name);
+        if (file.isEmpty()) throw vb::Error(err::ConnectionFailed, missingCatalog(folder, name));
+        files << file;
+    }
+    return files;
 }
 
 SqliteBackend::~SqliteBackend() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // The embedded backend: a folder of SQLite files, one per catalog. The
-// connection's Initial Catalog is SQLite's "main"; every other "<name>.db"
-// of the folder is attached under its name. Stored procedures and functions
+// connection's Initial Catalog is SQLite's "main"; the other catalogs that
+// its table sorvane_catalogs lists are attached under their names (every
+// other "<name>.db" of a folder made before the catalogs were listed). Stored procedures and functions
 // are kept as source text in each catalog's table sorvane_procedures.
 #include "platform/ado/backend.h"
 #include "platform/ado/procedure_program.h"
@@ -25,6 +26,9 @@ public:
     static QString catalogFile(const QString& folder, const QString& catalog);
     // The table of stored procedures, created in every catalog.
     static QString proceduresTableDdl();
+    // The table naming the folder's catalogs (rows of "name"); a folder's
+    // maker writes it into each catalog.
+    static QString catalogsTableDdl();
 
     ResultData execute(const QString& sql, const QList<vb::Variant>& params) override;
     ResultData callProcedure(const QString& name, const QList<vb::Variant>& args) override;
@@ -58,6 +62,8 @@ private:
     std::shared_ptr<const Procedure> find(const QString& name, procedures::Kind kind);
     Lease prepare(const QString& sql);
     bool registerFunction(const QString& name);
+    // The files of the catalogs attached beside the main one.
+    QStringList companionFiles(const QString& folder, const QString& mainFile);
 
     ResultData executeProgram(const QString& sql, const QList<vb::Variant>& params);
     bool runSteps(const std::vector<procedures::Step>& steps, Frame& f, ResultData& result, int depth);

@@ -6,7 +6,8 @@
 // The file may hold the database password, so a file holding a non-empty
 // "Password" is refused while group or others have any access to it: the
 // read fails with a message naming the file and asking for chmod 600 (as
-// libpq treats .pgpass). The password itself never appears in a message.
+// libpq treats .pgpass), and a file that group or others can write is
+// refused whatever it holds. The password itself never appears in a message.
 #include <QString>
 
 namespace settings {
@@ -26,7 +27,8 @@ void keepSecretsOutOfCoreDumps();
 QString settingsFilePath();
 
 // A value; a missing file, section or key reads as empty text. Throws
-// vb::Error 70 for a password file others can read, or a file that cannot be read.
+// vb::Error 70 for a file others can write, a password file others can read,
+// or a file that cannot be read.
 QString GetSetting(const QString& app, const QString& section, const QString& key);
 
 // Writes a value, creating the folder (0700) and the file (0600) as needed;

@@ -27,10 +27,11 @@ bool holdsPassword(QSettings& s) {
     return false;
 }
 
-bool othersHaveAccess(const QString& path) {
+// The permission bits that group and others have on the file.
+mode_t othersBits(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-    return (st.st_mode & (S_IRWXG | S_IRWXO)) != 0;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+    return st.st_mode & (S_IRWXG | S_IRWXO);
 }
 
 [[noreturn]] void refuse(const QString& message) {
@@ -50,7 +51,13 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
     QSettings store(path, QSettings::IniFormat);
     if (store.status() != QSettings::NoError)
         refuse(QStringLiteral("The settings file \"%1\" cannot be read.").arg(path));
-    if (othersHaveAccess(path) && holdsPassword(store))
+    const mode_t others = othersBits(path);
+    // Whoever can change the file chooses the database the server opens.
+    if ((others & (S_IWGRP | S_IWOTH)) != 0)
+        refuse(QStringLiteral("The settings file \"%1\" can be changed by other users; it must be writable by its "
+                              "owner only (chmod 600 \"%1\").")
+                   .arg(path));
+    if (others != 0 && holdsPassword(store))
         refuse(QStringLiteral("The settings file \"%1\" holds a password but other users can read it; "
                               "it must be readable by its owner only (chmod 600 \"%1\").")
                    .arg(path));

@@ -102,6 +102,25 @@ TEST_F(SettingsStore, OpenFileWithoutPasswordIsRead) {
     EXPECT_EQ(settings::GetSetting(App, Section, "Server"), QStringLiteral("db-host"));
 }
 
+TEST_F(SettingsStore, AFileOthersCanWriteIsRefusedWhateverItHolds) {
+    const QString path = settings::settingsFilePath();
+    for (const QString& password : {QString(), Secret}) {
+        settings::SaveSetting(App, Section, "Server", "db-host");
+        settings::SaveSetting(App, Section, "Password", password);
+        for (mode_t loose : {mode_t(0620), mode_t(0602), mode_t(0664), mode_t(0666)}) {
+            chmodTo(path, loose);
+            try {
+                settings::GetSetting(App, Section, "Server");
+                ADD_FAILURE() << "read a file of mode " << std::oct << loose;
+            } catch (const vb::Error& e) {
+                EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+                EXPECT_TRUE(e.description().contains("can be changed by other users")) << e.description().toStdString();
+                EXPECT_FALSE(e.description().contains(Secret));
+            }
+        }
+    }
+}
+
 TEST_F(SettingsStore, HandWrittenFileIsRead) {
     const QString path = settings::settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
