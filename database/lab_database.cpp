@@ -54,10 +54,6 @@ void protectDatabase(const QString& folder) {
         for (const QString& c : catalogs()) detail::listCatalogs(folder + u'/' + c + QStringLiteral(".db"));
 }
 
-namespace {
-
-}  // namespace
-
 QStringList catalogs() {
     return {QStringLiteral("LABORATORY"), QStringLiteral("Patient_Data"), QStringLiteral("Build_File"),
             QStringLiteral("Inventory")};
