@@ -179,13 +179,7 @@ TEST_F(BacteriologyEntry, AMarkedResultWhoseFirstRowIsUnmarkedReopensLockedAndAn
         .clickTab("SSTab1", 2)
         .run([](ui::Form& f) {
             // The locked groups look so: no black of an enabled caption.
-            const auto darkPixels = [](ui::Control* c) {
-                const QImage img = c->widget()->grab().toImage();
-                int n = 0;
-                for (int y = 0; y < img.height(); ++y)
-                    for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 0x30;
-                return n;
-            };
+            using formtest::darkPixels;
             auto& m = micro(f);
             EXPECT_GT(darkPixels(m.Option1[1]), 0);
             EXPECT_EQ(darkPixels(m.Option1[0]), 0);

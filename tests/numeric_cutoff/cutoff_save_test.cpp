@@ -94,13 +94,7 @@ TEST_F(CutOffSave, AClerksSaveLogsTheRequestWithoutVerifyingAndPrintsIt) {
 // typed a "v" over the selected result; the disabled buttons looked usable.
 TEST_F(CutOffSave, AClerksAltVTypesNothingAndTheMedTechButtonsLookDisabled) {
     // Pixels of a button's black text (its edges are greys).
-    const auto darkPixels = [](ui::Control* c) {
-        const QImage img = c->widget()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 0x30;
-        return n;
-    };
+    using formtest::darkPixels;
     ui::TestOperator op;
     op.on("frmWithCutOff")
         .type("txtAccNum", "S-24-0002")

@@ -9,12 +9,15 @@
 #include "platform/com/registry.h"
 #include "platform/report/report_recorder.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/control.h"
 #include "searchserver/search_server.h"
 #include "tests/support/open_by_name.h"
 #include "tests/support/test_env.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -38,6 +41,14 @@ QString outputFolder(const QString& area) {
     const QString path = testenv::binDir() + QStringLiteral("/pictures/") + area;
     QDir().mkpath(path);
     return path;
+}
+
+int darkPixels(ui::Control* control) {
+    const QImage img = control->widget()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 0x30;
+    return n;
 }
 
 void FormScenarioTest::prepareDemoDatabase() {

@@ -12,6 +12,10 @@
 //     };
 #include "dialogs/dialog_queries.h"
 
+namespace ui {
+class Control;
+}
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -37,6 +41,9 @@ struct Modes {
 
 // Where the pictures of an area's tests go.
 QString outputFolder(const QString& area);
+// The near-black pixels of a control as drawn now: an enabled caption's text
+// has some, a greyed one none.
+int darkPixels(ui::Control* control);
 
 class FormScenarioTest : public ::testing::Test {
 protected:
