@@ -14,6 +14,8 @@
 #include "platform/ui/text_box.h"
 #include "tests/microbiology_bacteriology/bacteriology_fixture.h"
 
+#include <QLabel>
+
 namespace {
 
 using micro_test::BacteriologyTest;
@@ -458,6 +460,22 @@ TEST_F(BacteriologyEntry, AReopenedResultReadsOnlyItsSavedPanels) {
         .click("cmdExam", 1);
     EXPECT_NO_THROW(openRequest("620002", Modes{.editMode = true}));
     EXPECT_TRUE(op.messages().empty());
+}
+
+TEST_F(BacteriologyEntry, EveryGroupsHeadingsShowTheirWholeCaption) {
+    ui::TestOperator op;
+    ui::Visit& v = op.on("frmMicrobiology").clickTab("SSTab1", 2);
+    for (int group : {0, 1, 2})
+        v.click("Option1", group).run([group](ui::Form& f) {
+            for (ui::Label* heading : {micro(f).lblHeading1[0], micro(f).lblHeading2[0]}) {
+                const auto* label = qobject_cast<const QLabel*>(heading->widget());
+                ASSERT_NE(label, nullptr);
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << group << " " << label->text().toStdString();
+                EXPECT_LE(label->geometry().bottom(), panel(f, 1).widget()->geometry().top()) << group;
+            }
+        });
+    v.picture(micro_test::picture("bacteriology_streptococcus")).click("cmdExam", 1);
+    openRequest("620001", Modes{.clerk = true});
 }
 
 TEST_F(BacteriologyEntry, ASavedHeaderWithNullTimesStillOpens) {

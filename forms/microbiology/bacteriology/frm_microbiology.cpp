@@ -294,15 +294,16 @@ void frmMicrobiology::buildPanelTabs(ui::Container*) {
         ui::Container* page = SSTab2->Page(t);
         for (int side = 0; side < 2; ++side) {
             const int left = 60 + side * (kGridWidth + 60);
-            auto* heading = addArray<ui::Label>(side == 0 ? "lblHeading1" : "lblHeading2", t, left, 360, kGridWidth,
-                                                255, page);
+            // Two lines high: the Streptococcus heading on the right needs both.
+            auto* heading = addArray<ui::Label>(side == 0 ? "lblHeading1" : "lblHeading2", t, left, 330, kGridWidth,
+                                                390, page);
             heading->setBackStyle(1);
             heading->setBackColor(kHeadingBlue);
             heading->setForeColor(0xFFFFFF);
             heading->setFontBold(true);
             (side == 0 ? lblHeading1 : lblHeading2)[size_t(t)] = heading;
             const int target = bacteriology::targetOf(t, side);
-            auto* grid = add<ui::FlexGrid>(kGridNames[target - 1], left, 640, kGridWidth, 2200, page);
+            auto* grid = add<ui::FlexGrid>(kGridNames[target - 1], left, 750, kGridWidth, 2090, page);
             grid->setFixedCols(0);
             grid->setCols(kPanelCols);
             grid->Click = [this, grid] { panelGridClick(*grid); };
