@@ -11,8 +11,10 @@ SORVANE_PACKAGES=(
   fonts-dejavu-core poppler-utils
 )
 # The server database's conformance tests run a PostgreSQL server of their
-# own through its ODBC driver; without these only that part is skipped.
-SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql)
+# own through its ODBC driver, the printing tests a CUPS scheduler of their
+# own (cupsd, and the network printer's backend from cups); without these
+# only those parts are skipped.
+SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql cups-daemon cups)
 
 sorvane_install_deps() {
   local missing=()
