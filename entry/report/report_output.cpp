@@ -142,7 +142,7 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint) {
         const report::PrintOutcome out = report::printDocument(*doc, r->printName());
         if (!out.cancelled)
             report::recorder::record(QStringLiteral("print"), *r, *doc, caption,
-                                 out.printer.isEmpty() ? out.pdfPath : out.printer);
+                                     out.printer.isEmpty() ? out.pdfPath : out.printer);
         ctx().CurrentReport.reset();
         return;
     }
