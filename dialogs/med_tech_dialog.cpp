@@ -67,7 +67,8 @@ frmMedTech::frmMedTech() : Form(QStringLiteral("frmMedTech")) {
     cmdFinish0_ = addArray<ui::FlatButton>(QStringLiteral("cmdFinish"), 0, 5460, 60, 600, 480);
     cmdFinish0_->setPicture(finishPicture(28));
     cmdFinish0_->setToolTipText(QStringLiteral("Finish (Alt+F)"));
-    cmdFinish1_ = addArray<ui::FlatButton>(QStringLiteral("cmdFinish"), 1, 4560, 2580, 1500, 480);
+    // Tall enough for the caption under its picture.
+    cmdFinish1_ = addArray<ui::FlatButton>(QStringLiteral("cmdFinish"), 1, 4560, 2460, 1500, 660);
     cmdFinish1_->setCaption(QStringLiteral("&Finish"));
     cmdFinish1_->setPicture(finishPicture(18));
     cmdFinish1_->setToolTipText(QStringLiteral("Finish (Alt+F)"));

@@ -11,10 +11,12 @@ SORVANE_PACKAGES=(
   fonts-dejavu-core poppler-utils
 )
 # The server database's conformance tests run a PostgreSQL server of their
-# own through its ODBC driver and the driver manager, and the host's start-up
-# tests a virtual X display; without these only those parts are skipped, except
-# the server database's under CI (CI=true), where it fails.
-SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql unixodbc xvfb)
+# own through its ODBC driver and the driver manager, the host's start-up
+# tests a virtual X display, and the printing tests a CUPS scheduler of their
+# own (cupsd, and the network printer's backend from cups); without these only
+# those parts are skipped, except the server database's under CI (CI=true),
+# where it fails.
+SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql unixodbc xvfb cups-daemon cups)
 
 sorvane_install_deps() {
   local missing=()

@@ -10,10 +10,10 @@ INSERT INTO Build_File..tbCoSemenValue (FieldIndex, Value, IsDefault, SortOrder)
 
 INSERT INTO tbLabRequest (RequestNum, RefNum, HospNum, IDNum, ExamCode, RequestDate, DoctorID, PathologistID, ReaderID, PhysicianID, ResidentID) VALUES
   ('560001', 'CH560001', 'P0001', 'V0001', '1114', '2024-05-06 08:10:00', 'D004', 'D001', 'D002', 'D003', 'D005'),
-  ('560002', 'CH560002', 'P0006', 'V0006', '1114', '2024-05-05 07:30:00', 'D004', 'D001', 'D002', 'D003', 'D005');
+  ('560002', 'CH560002', 'P0008', 'V0008', '1114', '2024-05-05 07:30:00', 'D004', 'D001', 'D002', 'D003', 'D005');
 
 INSERT INTO tbLabLogbook (RequestNum, IDNum, LoggedBy, SampleSubmitted, LRATime, AccessionNum, LoggedAt) VALUES
-  ('560002', 'V0006', 'MT002', '2024-05-05 08:00:00', NULL, 'S-24-5602', '2024-05-05 08:05:00');
+  ('560002', 'V0008', 'MT002', '2024-05-05 08:00:00', NULL, 'S-24-5602', '2024-05-05 08:05:00');
 
 INSERT INTO tbLabResultValues (RequestNum, Result1, Result2, Result3, Result4, Result5, Result6, Result7, Result8, Result9, Result10, Result11, Result12, Result13, Result14, Result15, Result16, Result17, Result18, Result19, Result20, SavedAt) VALUES
   ('560002', 'WHITE', '2.5 ml', '8.0', 'VISCOUS', '60 minutes', '60', '5', '2', '3', '1', NULL, '20', '4', '5', '40', '20', '15', '25', '85', 'Abstinence of 3 days.', '2024-05-05 10:00:00');

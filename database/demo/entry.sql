@@ -13,7 +13,8 @@ INSERT INTO Patient_Data..tbPatient (HospNum, LastName, FirstName, MiddleName, S
   ('P0004', 'GARCIA', 'ANA', 'BEA', 'F', '2021-02-10', 'Single', 'O+', '88 Del Pilar Street, Riverside City'),
   ('P0005', 'MENDOZA', 'ROSARIO', 'PEREZ', 'F', '1941-09-30', 'Widowed', 'AB+', '3 Mabini Street, Riverside City'),
   ('P0006', 'BAUTISTA', 'PEDRO', 'ALONZO', 'M', '1945-01-12', 'Married', 'O-', '19 Aguinaldo Street, Riverside City'),
-  ('P0007', 'O''BRIEN', 'KATHLEEN', '', 'F', '1975-06-01', 'Married', 'A-', '2 Harbor View, Riverside City');
+  ('P0007', 'O''BRIEN', 'KATHLEEN', '', 'F', '1975-06-01', 'Married', 'A-', '2 Harbor View, Riverside City'),
+  ('P0008', 'RAMOS', 'CARLO', 'DIAZ', 'M', '1990-10-08', 'Married', 'B+', '31 Quezon Boulevard, Riverside City');
 
 INSERT INTO Patient_Data..tbPatientVisit (IDNum, HospNum, PatientType, RoomID, Class, Ward, VisitDate) VALUES
   ('V0001', 'P0001', 'I', '301', 'PRIVATE', 'MEDICAL WARD', '2024-03-01 08:00:00'),
@@ -22,7 +23,8 @@ INSERT INTO Patient_Data..tbPatientVisit (IDNum, HospNum, PatientType, RoomID, C
   ('V0004', 'P0004', 'E', 'ER-2', '', 'EMERGENCY', '2024-03-01 11:00:00'),
   ('V0005', 'P0005', 'I', '405', 'SEMI-PRIVATE', 'MEDICAL WARD', '2024-03-01 12:00:00'),
   ('V0006', 'P0006', 'O', '', '', 'OUT-PATIENT', '2024-03-01 13:00:00'),
-  ('V0007', 'P0007', 'O', '', '', 'OUT-PATIENT', '2024-03-01 14:00:00');
+  ('V0007', 'P0007', 'O', '', '', 'OUT-PATIENT', '2024-03-01 14:00:00'),
+  ('V0008', 'P0008', 'O', '', '', 'OUT-PATIENT', '2024-03-01 15:00:00');
 
 INSERT INTO Build_File..tbCoLabSection (SectionID, LabSection) VALUES
   ('HEMA', 'HEMATOLOGY'), ('CHEM', 'CLINICAL CHEMISTRY'), ('CLMI', 'CLINICAL MICROSCOPY'),

@@ -9,7 +9,7 @@ INSERT INTO tbLabRequest (RequestNum, RefNum, HospNum, IDNum, ExamCode, Specimen
   ('810002', 'CH810002', 'P0001', 'V0001', '1105', NULL, '2024-04-03 09:20:00', 'D004', 'N', 'N', 'N', 'OR-81002', 'D001', 'D001', 'D004', 'D005', NULL),
   ('810003', 'CH810003', 'P0002', 'V0002', '8101', NULL, '2024-04-04 10:30:00', 'D003', 'N', 'N', 'N', 'OR-81003', 'D001', 'D002', 'D003', NULL, NULL),
   ('810004', 'CH810004', 'P0002', 'V0002', '8102', NULL, '2024-04-05 11:40:00', 'D003', 'N', 'N', 'N', 'OR-81004', 'D001', 'D002', 'D003', NULL, NULL),
-  ('810005', 'CH810005', 'P0006', 'V0006', '1106', NULL, '2024-04-06 13:50:00', 'D006', 'N', 'N', 'N', 'OR-81005', 'D001', 'D002', 'D006', NULL, NULL),
+  ('810005', 'CH810005', 'P0007', 'V0007', '1106', NULL, '2024-04-06 13:50:00', 'D006', 'N', 'N', 'N', 'OR-81005', 'D001', 'D002', 'D006', NULL, NULL),
   ('810006', 'CH810006', 'P0005', 'V0005', '1105', NULL, '2024-04-07 14:00:00', 'D003', 'N', 'N', 'N', 'OR-81006', 'D001', NULL, NULL, NULL, NULL);
 
 -- 810002 is reported already, read by another pathologist and resident than the request names.

@@ -1,7 +1,8 @@
 -- The bacteriology form: its standard antibiotic panels, the saved report
 -- and its save. A saved row carries no grid of its own: a standard row's
 -- grid comes from its key, an added antibiotic's from its place among the
--- saved rows and the request's added rows.
+-- saved rows and the request's added rows, which a save replaces with its
+-- panel rows.
 
 -- The standard antibiotic list of one panel ("1" to "6") and letter ("A",
 -- "B", "C", "U"): nine columns, the row key first, the name third, the
@@ -42,8 +43,10 @@ AS
   END
   ELSE IF @Mode = '3' BEGIN
     -- An added antibiotic lies in a grid from the one of the standard row
-    -- before it to the one before the standard row after it; its added row
-    -- (target) says which. Without one it stays in the grid before it.
+    -- before it to the one before the standard row after it; the added rows
+    -- (targets) say which. Rows of one antibiotic in one such stretch were
+    -- saved in grid order, so the n-th of them takes the n-th lowest target.
+    -- Without one it stays in the grid before it.
     WITH saved AS (
       SELECT r.RowNum, r.RowKey, r.Code, r.Antibiotic, r.StdGrid, r.ResultS, r.ResultI, r.ResultR,
              ifnull((SELECT b.StdGrid FROM tbLABResultMicrobiology b
@@ -54,13 +57,25 @@ AS
                       ORDER BY a.RowNum LIMIT 1), 9) - 1 AS ToGrid
         FROM tbLABResultMicrobiology r
        WHERE r.RequestNum = rtrim(@RequestNum)
+    ), ranked AS (
+      SELECT s.*,
+             (SELECT count(*) FROM saved o
+               WHERE o.RowKey = s.RowKey AND o.StdGrid IS NULL AND o.FromGrid = s.FromGrid
+                 AND o.RowNum < s.RowNum) AS AddRank
+        FROM saved s
     ), placed AS (
       SELECT s.*,
              ifnull(s.StdGrid,
-                    ifnull((SELECT min(d.Target) FROM tbLABResultMicrobiologyAdd d
+                    ifnull((SELECT d.Target FROM tbLABResultMicrobiologyAdd d
                              WHERE d.RequestNum = rtrim(@RequestNum) AND d.RowKey = s.RowKey
-                               AND d.Target BETWEEN s.FromGrid AND max(s.FromGrid, s.ToGrid)), s.FromGrid)) AS Grid
-        FROM saved s
+                               AND d.Target BETWEEN s.FromGrid AND max(s.FromGrid, s.ToGrid)
+                               AND (SELECT count(*) FROM tbLABResultMicrobiologyAdd e
+                                     WHERE e.RequestNum = d.RequestNum AND e.RowKey = d.RowKey
+                                       AND e.Target BETWEEN s.FromGrid AND max(s.FromGrid, s.ToGrid)
+                                       AND (e.Target < d.Target OR (e.Target = d.Target AND e.AddNum < d.AddNum)))
+                                   = s.AddRank),
+                           s.FromGrid)) AS Grid
+        FROM ranked s
     )
     SELECT RowKey AS [Key], Code, Antibiotic,
            CASE WHEN StdGrid IS NULL THEN CAST(Grid AS TEXT) ELSE trim(@Panel) END AS Panel,

@@ -46,6 +46,7 @@ void frmReportViewer::Form_KeyDown(int16_t& KeyCode, int16_t& Shift) {
 void frmReportViewer::crViewer1_PrintButtonClicked(bool& UseDefault) {
     UseDefault = false;  // printed here, once
     const report::PrintOutcome out = crViewer1->viewer().printReport();
+    if (out.cancelled) return;  // the print dialog closed: the preview stays
     if (!out.pdfPath.isEmpty())
         ui::MsgBox(QStringLiteral("No printer is set up. The report was saved as a PDF file:\n%1").arg(out.pdfPath),
                    ui::vbInformation, QStringLiteral("Print"));

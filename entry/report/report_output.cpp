@@ -140,8 +140,9 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint) {
         r->setDisplayProgressDialog(false);
         const auto doc = r->render();
         const report::PrintOutcome out = report::printDocument(*doc, r->printName());
-        report::recorder::record(QStringLiteral("print"), *r, *doc, caption,
-                                 out.printer.isEmpty() ? out.pdfPath : out.printer);
+        if (!out.cancelled)
+            report::recorder::record(QStringLiteral("print"), *r, *doc, caption,
+                                     out.printer.isEmpty() ? out.pdfPath : out.printer);
         ctx().CurrentReport.reset();
         return;
     }

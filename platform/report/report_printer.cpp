@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -54,17 +55,44 @@ QString freePdfPath(const QString& folder, const QString& title) {
     }
 }
 
-PrintOutcome printDocument(const PagedDocument& doc, const QString& name) {
-    const QPrinterInfo info = systemPrinters ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
-    if (!info.isNull()) {
-        QPrinter printer(info, QPrinter::HighResolution);
-        printer.setFullPage(true);
+PrinterChoice choosePrinter(const QStringList& printers, const QString& defaultPrinter) {
+    if (!defaultPrinter.isEmpty() && printers.contains(defaultPrinter)) return {PrinterChoice::Printer, defaultPrinter};
+    if (printers.size() == 1) return {PrinterChoice::Printer, printers.first()};
+    if (printers.size() > 1) return {PrinterChoice::Ask, {}};
+    return {};
+}
+
+namespace {
+
+PrintOutcome printOn(const PagedDocument& doc, QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageLayout(doc.pageLayout());
+    printer.setDocName(doc.title());
+    doc.paintAll(printer);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw vb::Error(PrinterError, QStringLiteral("The printer %1 could not print the report").arg(printer.printerName()));
+    return PrintOutcome{printer.printerName(), {}};
+}
+
+}  // namespace
+
+PrintOutcome printDocument(const PagedDocument& doc, const QString& name, QWidget* parent) {
+    const QStringList printers = systemPrinters ? QPrinterInfo::availablePrinterNames() : QStringList();
+    const PrinterChoice choice =
+        choosePrinter(printers, printers.isEmpty() ? QString() : QPrinterInfo::defaultPrinterName());
+    if (choice.kind == PrinterChoice::Printer) {
+        QPrinter printer(QPrinterInfo::printerInfo(choice.printer), QPrinter::HighResolution);
+        return printOn(doc, printer);
+    }
+    if (choice.kind == PrinterChoice::Ask) {
+        QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(doc.pageLayout());
-        printer.setDocName(doc.title());
-        doc.paintAll(printer);
-        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-            throw vb::Error(PrinterError, QStringLiteral("The printer %1 could not print the report").arg(info.printerName()));
-        return PrintOutcome{info.printerName(), {}};
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Print"));
+        // A file is what no printer gives; here the user picks a printer.
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (dialog.exec() != QDialog::Accepted) return PrintOutcome{{}, {}, true};
+        return printOn(doc, printer);
     }
     const QString path = freePdfPath(pdfFallbackFolder(), name.trimmed().isEmpty() ? doc.title() : name);
     if (!doc.writePdf(path))

@@ -236,7 +236,8 @@ void ReportViewer::viewReport() {
 PrintOutcome ReportViewer::printReport() {
     if (!doc_) viewReport();
     if (!doc_) return {};
-    const PrintOutcome out = printDocument(*doc_, report_->printName());
+    const PrintOutcome out = printDocument(*doc_, report_->printName(), window());
+    if (out.cancelled) return out;
     recorder::record(QStringLiteral("print"), *report_, *doc_, window() != this ? window()->windowTitle() : QString(),
                      out.printer.isEmpty() ? out.pdfPath : out.printer);
     return out;

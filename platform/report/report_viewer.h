@@ -50,7 +50,8 @@ public:
     // Reads the data and shows the first page; errors (a database failure,
     // a faulty template) go to the caller as vb::Error.
     void viewReport();
-    // Prints the viewed report without asking (PDF when no printer is set up).
+    // Prints the viewed report (see printDocument: the print dialog only where
+    // several printers have no default; PDF when no printer is set up).
     PrintOutcome printReport();
 
     // State, for the window and for tests.

@@ -6,7 +6,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/picture.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +25,29 @@ QString describe(const Form& f) { return QStringLiteral("%1 ('%2')").arg(f.Name(
 Control& lookup(Form& f, const QString& name, int index) {
     return index < 0 ? *f.controls(name) : *f.controls(name, index);
 }
+
+// Hands the operator the toolkit's own dialogs as they show (a print dialog
+// runs its own modal loop, outside any form's).
+class DialogWatch : public QObject {
+public:
+    explicit DialogWatch(Operator& op) : op_(op) { qApp->installEventFilter(this); }
+    ~DialogWatch() override {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && !qobject_cast<QMessageBox*>(watched))
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+                QPointer<QDialog> shown(dialog);
+                QTimer::singleShot(0, this, [this, shown] {
+                    if (shown && shown->isVisible()) op_.dialogShown(*shown);
+                });
+            }
+        return false;
+    }
+
+private:
+    Operator& op_;
+};
 }  // namespace
 
 // --- Visit
@@ -97,9 +123,29 @@ Visit& Visit::close() {
 
 // --- Operator
 
-Operator::Operator() : anchor_(std::make_unique<QObject>()) {
+Operator::Operator() : dialogWatch_(std::make_unique<DialogWatch>(*this)), anchor_(std::make_unique<QObject>()) {
     previous_ = currentOperator;
     currentOperator = this;
+}
+
+Operator& Operator::onDialog(const QString& className, std::function<void(QDialog&)> answer) {
+    dialogs_.emplace_back(className, std::move(answer));
+    return *this;
+}
+
+void Operator::dialogShown(QDialog& dialog) {
+    if (currentOperator != this) return;  // an outer operator's watch
+    if (!dialogs_.empty() && dialog.inherits(dialogs_.front().first.toLatin1().constData())) {
+        auto answer = std::move(dialogs_.front().second);
+        dialogs_.pop_front();
+        answer(dialog);
+        return;
+    }
+    if (dialog.inherits("QPrintDialog")) {
+        fail(QStringLiteral("%1 ('%2') is waiting for the operator with nothing queued")
+                 .arg(QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle()));
+        dialog.reject();
+    }
 }
 
 Operator::~Operator() {
@@ -110,6 +156,8 @@ Operator::~Operator() {
         if (!v->done())
             fail(QStringLiteral("%1: steps left when the test ended (next: %2)")
                      .arg(v->formName_, v->steps_[v->next_].what));
+    for (const auto& d : dialogs_)
+        fail(QStringLiteral("steps were queued for a %1 that never came up").arg(d.first));
     for (const auto& a : answers_)
         fail(QStringLiteral("an answer (%1%2) was queued for a message box that never came up")
                  .arg(a.button)

@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+class QDialog;
+
 namespace ui {
 
 class Form;
@@ -128,6 +130,13 @@ public:
     // optionally checking that its prompt contains `expected`.
     Operator& answer(int button, const QString& expected = QString());
 
+    // What the user does in the next dialog of the toolkit's own (not a form
+    // nor a message box) whose class inherits `className`, such as the print
+    // dialog "QPrintDialog": `answer` runs once it shows and closes it (accept
+    // or reject). A print dialog with nothing queued is reported and rejected,
+    // so that a test fails instead of hanging.
+    Operator& onDialog(const QString& className, std::function<void(QDialog&)> answer);
+
     void setTimeout(int ms) { timeoutMs_ = ms; }
     int timeout() const { return timeoutMs_; }
 
@@ -150,6 +159,8 @@ public:
     void formDestroyed(const Form& form);
     // Returns the answer for a message box (and records it).
     int messageBox(MsgBoxRecord record, int defaultAnswer, bool& answered);
+    // A dialog of the toolkit's own has shown (called by the operator's watch).
+    void dialogShown(QDialog& dialog);
     void beeped() { ++beeps_; }
     // Runs the modal loop's watchdog: true when the form must be closed.
     bool waitingTooLong(Form& form, int waitedMs);
@@ -167,6 +178,8 @@ private:
     std::deque<std::unique_ptr<Visit>> pending_;  // not yet bound to a showing
     std::vector<std::pair<const Form*, std::unique_ptr<Visit>>> bound_;
     std::deque<Answer> answers_;
+    std::deque<std::pair<QString, std::function<void(QDialog&)>>> dialogs_;
+    std::unique_ptr<QObject> dialogWatch_;
     std::vector<MsgBoxRecord> messages_;
     std::vector<ShownForm> shown_;
     QStringList failures_;

@@ -57,6 +57,37 @@ TEST_F(DemoDatabase, EveryDispatchRowHasADemoRequest) {
     }
 }
 
+// A newcomer reads the patient header beside the examination: the demo's
+// patients are of a sex and an age that the examination is done for.
+TEST_F(DemoDatabase, EveryRequestsPatientFitsItsExamination) {
+    const struct {
+        const char* examWord;
+        const char* sex;
+        int minAge, maxAge;
+    } rules[] = {
+        {"PAP SMEAR", "F", 21, 65},  {"PREGNANCY", "F", 15, 50}, {"SEMEN", "M", 18, 60},
+        {"SPERM", "M", 18, 60},      {"PROSTATE", "M", 40, 120},
+    };
+    auto requests = conn->Execute("SELECT RequestNum FROM tbLabRequest ORDER BY RequestNum");
+    int checked = 0;
+    for (; !requests->Eof(); requests->MoveNext()) {
+        const QString request = requests->Fields(0).toString();
+        auto rs = conn->CallProcedure("Lab_Get_PatientInformation", {request});
+        ASSERT_EQ(rs->RecordCount(), 1) << request.toStdString();
+        const QString exam = rs->Fields("ExamName").toString().toUpper();
+        const QString sex = rs->Fields("Sex").toString();
+        const int age = rs->Fields("Age").toString().toInt();
+        for (const auto& r : rules) {
+            if (!exam.contains(QLatin1String(r.examWord))) continue;
+            ++checked;
+            EXPECT_EQ(sex, r.sex) << request.toStdString() << " " << exam.toStdString();
+            EXPECT_TRUE(age >= r.minAge && age <= r.maxAge) << request.toStdString() << " " << exam.toStdString()
+                                                            << ": " << age;
+        }
+    }
+    EXPECT_GE(checked, 15);
+}
+
 TEST_F(DemoDatabase, TheRequestRowHasItsThirtySevenColumnsInOrder) {
     auto rs = conn->CallProcedure("Lab_Get_PatientInformation", {"100020"});
     ASSERT_EQ(rs->RecordCount(), 1);

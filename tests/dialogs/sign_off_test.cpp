@@ -4,6 +4,7 @@
 #include "dialogs/med_tech_dialog.h"
 #include "dialogs/med_tech_list.h"
 #include "entry/request_context.h"
+#include "platform/controls/flat_button.h"
 #include "platform/controls/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/test_operator.h"
@@ -49,6 +50,11 @@ TEST_F(SignOff, PicksThroughBothListsAndRecordsThePair) {
         .run([](ui::Form& f) {
             EXPECT_EQ(boxText(f, "txtMedTech"), "O'CONNOR, BRIDGET ANNE");
             EXPECT_EQ(boxText(f, "txtPathologist"), "MARICEL T. EVANGELISTA, M.D.");
+            // The Finish button with a caption shows the whole of it under its picture.
+            const QWidget* finish = f.control<ui::FlatButton>("cmdFinish", 1)->widget();
+            EXPECT_LE(finish->sizeHint().height(), finish->height());
+            EXPECT_LE(finish->sizeHint().width(), finish->width());
+            EXPECT_LE(finish->geometry().bottom(), finish->parentWidget()->height());
         })
         .picture(dialogs_test::pictureFolder() + "/sign_off_dialog.png")
         .click("cmdFinish", 1);

@@ -14,7 +14,7 @@
 #include "platform/ui/text_box.h"
 #include "tests/microbiology_bacteriology/bacteriology_fixture.h"
 
-#include <QImage>
+#include <QLabel>
 
 namespace {
 
@@ -406,6 +406,86 @@ TEST_F(BacteriologyEntry, AnAntibioticAddedToAnEmptyPanelComesBackUnderItsPanel)
 
     openRequest("620001", Modes{.clerk = true});
     openRequest("620001", Modes{.clerk = true, .editMode = true});
+}
+
+TEST_F(BacteriologyEntry, OneAntibioticAddedToTwoGridsReopensInEachAndAReSaveReplacesTheAddedRows) {
+    // Streptococcus has no urine lists: both urine grids hold only what is added,
+    // the one on the right first.
+    ui::TestOperator op;
+    op.on("frmMicrobiology")
+        .clickTab("SSTab1", 2)
+        .click("Option1", 2)
+        .clickTab("SSTab2", 3)
+        .click("Command7")
+        .type("txtAntibiotics", "Nitro")
+        .click("cmdSelectAnti")
+        .click("Command8")
+        .type("txtAntibiotics", "Nitro")
+        .click("cmdSelectAnti")
+        .clickCell("grdGroupU1", 1, 6)
+        .clickCell("grdGroupU2", 1, 8)
+        .click("cmdSave");
+    op.on("frmMedTech").close();
+    op.on("frmReportViewer").close();
+    const auto shownAsSaved = [](ui::Form& f) {
+        for (int target : {7, 8}) {
+            ui::FlexGrid& g = panel(f, target);
+            ASSERT_EQ(g.Rows(), 2) << target;
+            EXPECT_EQ(g.TextMatrix(1, 2), "Nitrofurantoin") << target;
+        }
+        EXPECT_EQ(markOf(panel(f, 7), 1), "S");
+        EXPECT_EQ(markOf(panel(f, 8), 1), "R");
+    };
+    op.on("frmMicrobiology").run(shownAsSaved).click("cmdSave");
+    op.on("frmMedTech").close();
+    op.on("frmReportViewer").close();
+    op.on("frmMicrobiology").run(shownAsSaved).click("cmdExam", 1);
+
+    openRequest("620001", Modes{.clerk = true});
+    const QString saved = savedRows("620001");
+    const auto added = [this] {
+        return rows("SELECT RowKey, Target, Letter FROM tbLABResultMicrobiologyAdd WHERE RequestNum = ? ORDER BY Target",
+                    {"620001"});
+    };
+    EXPECT_EQ(added(), "00NIT|7|U;00NIT|8|U");
+    openRequest("620001", Modes{.clerk = true, .editMode = true});
+    EXPECT_EQ(savedRows("620001"), saved);
+    EXPECT_EQ(added(), "00NIT|7|U;00NIT|8|U");
+    openRequest("620001", Modes{.clerk = true, .editMode = true});
+    EXPECT_TRUE(op.messages().empty());
+}
+
+TEST_F(BacteriologyEntry, AReopenedResultReadsOnlyItsSavedPanels) {
+    // The standard lists fail: a reopen of a saved group must not need them.
+    rawSql("LABORATORY", "UPDATE sorvane_procedures SET source = 'CREATE PROCEDURE Lab_Get_Microbiology @Panel, "
+                         "@Letter AS SELECT raiserror(''the standard panels were read'');' "
+                         "WHERE name = 'Lab_Get_Microbiology'");
+    ui::TestOperator op;
+    op.on("frmMicrobiology")
+        .run([](ui::Form& f) {
+            EXPECT_TRUE(micro(f).Option1[1]->Value());
+            EXPECT_EQ(panel(f, 1).TextMatrix(1, 2), "Oxacillin");
+            EXPECT_EQ(rowOf(panel(f, 8), "Fosfomycin"), 4);
+        })
+        .click("cmdExam", 1);
+    EXPECT_NO_THROW(openRequest("620002", Modes{.editMode = true}));
+    EXPECT_TRUE(op.messages().empty());
+}
+
+TEST_F(BacteriologyEntry, EveryGroupsHeadingsShowTheirWholeCaption) {
+    ui::TestOperator op;
+    ui::Visit& v = op.on("frmMicrobiology").clickTab("SSTab1", 2);
+    for (int group : {0, 1, 2})
+        v.click("Option1", group).run([group](ui::Form& f) {
+            for (ui::Label* heading : {micro(f).lblHeading1[0], micro(f).lblHeading2[0]}) {
+                const auto* label = qobject_cast<const QLabel*>(heading->widget());
+                ASSERT_NE(label, nullptr);
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << group << " " << label->text().toStdString();
+                EXPECT_LE(label->geometry().bottom(), panel(f, 1).widget()->geometry().top()) << group;
+            }
+        });
+    v.picture(micro_test::picture("bacteriology_streptococcus")).click("cmdExam", 1);
+    openRequest("620001", Modes{.clerk = true});
 }
 
 TEST_F(BacteriologyEntry, ASavedHeaderWithNullTimesStillOpens) {

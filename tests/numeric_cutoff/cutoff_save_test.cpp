@@ -12,7 +12,6 @@
 #include "tests/numeric_cutoff/cutoff_fixture.h"
 
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 
 namespace {

@@ -148,7 +148,7 @@ TEST_F(PapSmearDigitForm, ASavedReportReopensAndAnUntouchedReSaveStoresTheSameVa
     EXPECT_EQ(count("tbLabLogbook", "820006"), 1);
     EXPECT_EQ(scalar("SELECT Verified FROM tbLabLogbook WHERE RequestNum = ?", {"820006"}), "0");
     ASSERT_EQ(report::recorder::reports().size(), 1);
-    EXPECT_EQ(report::recorder::reports()[0].parameter("LogbookID"), "V0005");  // the row found by the save
+    EXPECT_EQ(report::recorder::reports()[0].parameter("LogbookID"), "V0007");  // the row found by the save
 }
 
 TEST_F(PapSmearDigitForm, AShortAndANullDigitColumnReadAsZerosAndTheFillGoesOn) {

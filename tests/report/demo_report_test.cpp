@@ -103,3 +103,44 @@ TEST(DemoReport, EveryShippedTemplateOpens) {
     }
     ctx().CurrentReport.reset();
 }
+
+// The sample line of the result reports keeps "Method:" beside its method,
+// also when the method is long.
+TEST(DemoReport, TheSampleLineKeepsTheMethodWithItsCaption) {
+    const QString base = testenv::freshDir("demo-report-method");
+    const QString data = QDir(base + "/data").absolutePath();
+    labdb::createDatabase(data, true);
+    const QString method = "Enzyme-linked immunosorbent assay, fourth generation";
+    {
+        ado::Connection conn;
+        conn.Open(labdb::connectionString(data));
+        conn.Execute("UPDATE tbLabResultHeader SET Method = ? WHERE RequestNum = '360010'", {method});
+    }
+    lab::SetReportFolderForTesting({});
+    auto& c = ctx();
+    c.Address1 = "123 Mabini Street, Riverside City";
+    c.Server = data;
+    c.User.clear();
+    c.Password.clear();
+    report::recorder::clear();
+    report::recorder::start(base + "/recorded");
+    ui::TestOperator op;
+    op.on("frmReportViewer").press("Escape");
+    lab::OpenReport(lab::ReportFolder() + "\\LabPrint_WithCutOff.RPT", "LABORATORY", {c.Address1, "360010"});
+    lab::ShowReport(false, "Laboratory Result", false);
+    report::recorder::stop();
+
+    const auto recorded = report::recorder::reports();
+    ASSERT_EQ(recorded.size(), 1);
+    QProcess p;
+    p.start("pdftotext", {"-layout", recorded[0].pdfPath, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    const auto line = [&lines](const QString& part) {
+        for (const QString& l : lines)
+            if (l.contains(part)) return l.simplified();
+        return QString();
+    };
+    EXPECT_EQ(line("Method:"), "Method: " + method) << lines.join('\n').toStdString();
+    EXPECT_TRUE(line("Sample No.:").contains("Finished: 04/01/2024 03:20 PM")) << lines.join('\n').toStdString();
+}

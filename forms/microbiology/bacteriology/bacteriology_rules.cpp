@@ -54,6 +54,8 @@ int panelOf(int group, int side) { return 2 * group + 1 + side; }
 
 int targetOf(int letter, int side) { return 2 * letter + 1 + side; }
 
+bool isAddedKey(const QString& rowKey) { return rowKey.startsWith(QLatin1String("00")); }
+
 int savedGroup(const QString& formType) {
     const QString t = vb::Trim(formType);
     return t.isEmpty() ? 0 : int(vb::Val(t));

@@ -48,6 +48,9 @@ int panelOf(int group, int side);
 // The target number (1 to 8) of the grid of letter index `letter` and side.
 int targetOf(int letter, int side);
 
+// True for the row key of an antibiotic added to a panel ("00" and its code).
+bool isAddedKey(const QString& rowKey);
+
 // The organism group a saved "FormType" names: its numeric value, 0 when empty.
 int savedGroup(const QString& formType);
 

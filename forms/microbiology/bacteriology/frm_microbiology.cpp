@@ -254,7 +254,9 @@ void frmMicrobiology::buildGrowthTab() {
     for (int i = 0; i < 3; ++i) {
         Option1[size_t(i)] = addArray<ui::OptionButton>("Option1", i, optionLeft[i], 420, optionWidth[i], 255, page);
         Option1[size_t(i)]->setCaption(groups[size_t(i)].caption);
-        Option1[size_t(i)]->Click = [this, i] { loadGroupPanels(i); };
+        Option1[size_t(i)]->Click = [this, i] {
+            if (!savedPanelsPending_) loadGroupPanels(i);
+        };
     }
 
     auto* frame1 = add<ui::Frame>("Frame1", 120, 720, 6800, 1060, page);
@@ -292,15 +294,16 @@ void frmMicrobiology::buildPanelTabs(ui::Container*) {
         ui::Container* page = SSTab2->Page(t);
         for (int side = 0; side < 2; ++side) {
             const int left = 60 + side * (kGridWidth + 60);
-            auto* heading = addArray<ui::Label>(side == 0 ? "lblHeading1" : "lblHeading2", t, left, 360, kGridWidth,
-                                                255, page);
+            // Two lines high: the Streptococcus heading on the right needs both.
+            auto* heading = addArray<ui::Label>(side == 0 ? "lblHeading1" : "lblHeading2", t, left, 330, kGridWidth,
+                                                390, page);
             heading->setBackStyle(1);
             heading->setBackColor(kHeadingBlue);
             heading->setForeColor(0xFFFFFF);
             heading->setFontBold(true);
             (side == 0 ? lblHeading1 : lblHeading2)[size_t(t)] = heading;
             const int target = bacteriology::targetOf(t, side);
-            auto* grid = add<ui::FlexGrid>(kGridNames[target - 1], left, 640, kGridWidth, 2200, page);
+            auto* grid = add<ui::FlexGrid>(kGridNames[target - 1], left, 750, kGridWidth, 2090, page);
             grid->setFixedCols(0);
             grid->setCols(kPanelCols);
             grid->Click = [this, grid] { panelGridClick(*grid); };
@@ -345,7 +348,12 @@ void frmMicrobiology::Form_Load() {
     antibioticList.fill(
         runQuery(QStringLiteral("SELECT * FROM LABORATORY..tbLab_BuildMicroTesting ORDER BY [Description]")));
     antibioticList.hide();
-    Option1[0]->setValue(true);  // loads the panels of "Enterics"
+    // A saved result fills the grids with its own panels (Fill_Results): the
+    // standard ones would only be read to be replaced.
+    saved_ = savedReport(ctx().RequestNum);
+    const int group = saved_.isEmpty() ? -1 : bacteriology::savedGroup(saved_.text(0, QStringLiteral("FormType")));
+    savedPanelsPending_ = group >= 0 && group <= 2;
+    Option1[0]->setValue(true);  // loads the panels of "Enterics" unless the saved ones follow
     SetPanelGridColumns();
 }
 
@@ -409,7 +417,8 @@ void frmMicrobiology::GetResult() {
 void frmMicrobiology::Fill_Results() {
     GetResult();
     const QString request = ctx().RequestNum;
-    const QueryRows saved = savedReport(request);
+    const QueryRows saved = std::move(saved_);  // read once, by Form_Load
+    saved_ = QueryRows();
     if (saved.isEmpty()) return;
     auto text = [&saved](const char* column) { return saved.text(0, QString::fromLatin1(column)); };
     txtIsolate->setText(text("Isolate"));
@@ -434,10 +443,12 @@ void frmMicrobiology::Fill_Results() {
     if (group >= 0 && group <= 2) {
         for (int i = 0; i < 3; ++i) Option1[size_t(i)]->setEnabled(i == group);
         Option1[size_t(group)]->setValue(true);
+        savedPanelsPending_ = false;
         fillPanels(group, [&request](int panel, const QString& letter) {
             return runProcedure(QStringLiteral("LABORATORY..Lab_GetResultMicrobiology"),
                                 {request, QStringLiteral("3"), QString::number(panel), letter, QString()});
         });
+        keepAddedRows();
     }
     FormatCheckMarkColumns();
     SetPanelGridColumns();
@@ -448,6 +459,19 @@ void frmMicrobiology::Fill_Results() {
 }
 
 // --- marks and added antibiotics
+
+void frmMicrobiology::keepAddedRows() {
+    // A re-save stores the reopened added antibiotics again, each with the
+    // grid it shows in, as it stores those added now.
+    for (int target = 1; target <= 8; ++target) {
+        const ui::FlexGrid& grid = *panelGrids[size_t(target - 1)];
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+            if (bacteriology::isAddedKey(grid.TextMatrix(r, 0)))
+                grdAdd->AddItem(QStringList{grid.TextMatrix(r, 0), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2),
+                                            QString::number(target), kLetters[(target - 1) / 2]}
+                                    .join(u'\t'));
+    }
+}
 
 void frmMicrobiology::panelGridClick(ui::FlexGrid& grid) {
     const int col = grid.Col();
@@ -553,6 +577,9 @@ bool frmMicrobiology::Save_Entries() {
 
 void frmMicrobiology::saveStatements(const QString& requestNum, int) {
     runQuery(QStringLiteral("DELETE FROM Laboratory..tbLABResultMicrobiology WHERE RequestNum = ?"), {requestNum});
+    // The added rows are replaced with the panel rows: an earlier save's would
+    // decide where a re-added antibiotic reopens.
+    runQuery(QStringLiteral("DELETE FROM Laboratory..tbLABResultMicrobiologyAdd WHERE RequestNum = ?"), {requestNum});
     for (const ui::FlexGrid* grid : panelGrids)
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
             executeProcedure(QStringLiteral("LAB_Save_ResultMicrobiology"), rowValues(*grid, r));

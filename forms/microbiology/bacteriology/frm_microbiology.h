@@ -5,6 +5,7 @@
 // and the S, I or R mark of every antibiotic of the group's eight panel
 // grids). On the result-form frame; the save stores one row per panel row,
 // each carrying the whole report, and the antibiotics added to panels.
+#include "dialogs/dialog_queries.h"
 #include "forms/frame/result_form_frame.h"
 #include "forms/microbiology/bacteriology/pick_list_panel.h"
 
@@ -22,8 +23,6 @@ class TextBox;
 }  // namespace ui
 
 namespace lab {
-
-struct QueryRows;
 
 class frmMicrobiology : public ResultFormFrame {
 public:
@@ -103,8 +102,14 @@ private:
     void addCulture();
     void fillCultureList();
     bool panelGridsHoldRows() const;
+    // The reopened added antibiotics into grdAdd, with the grid each shows in.
+    void keepAddedRows();
 
     int captions_ = 0;
+    // The saved report (mode 2), read by Form_Load for Fill_Results.
+    QueryRows saved_;
+    // True from Form_Load until Fill_Results has filled the saved panels.
+    bool savedPanelsPending_ = false;
 };
 
 // Makes "frmMicrobiology" the class the dispatch opens.
