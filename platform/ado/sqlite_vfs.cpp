@@ -18,6 +18,7 @@ struct File {
     sqlite3_file base;
     sqlite3_file* real;    // the system layer's file, right after this one
     std::string* catalog;  // the catalog file a catalog or its write-ahead log belongs to; null for journals
+    bool folderSyncDue;    // a journal just made: the system layer syncs its folder too on its first sync
 };
 
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -66,7 +67,14 @@ int fileWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
     return real(f)->pMethods->xWrite(real(f), p, n, at);
 }
 int fileTruncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-int fileSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+std::atomic<long long> syncs{0};
+
+int fileSync(sqlite3_file* f, int flags) {
+    auto* file = reinterpret_cast<File*>(f);
+    syncs.fetch_add(file->folderSyncDue ? 2 : 1, std::memory_order_relaxed);
+    file->folderSyncDue = false;
+    return real(f)->pMethods->xSync(real(f), flags);
+}
 int fileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int fileLock(sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); }
 int fileUnlock(sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real(f), level); }
@@ -116,6 +124,8 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     auto* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->catalog = nullptr;
+    file->folderSyncDue = (flags & SQLITE_OPEN_CREATE) &&
+                          (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL));
     file->base.pMethods = nullptr;
     const int rc = real(vfs)->xOpen(real(vfs), name, file->real, flags, outFlags);
     if (!file->real->pMethods) return rc;
@@ -132,7 +142,10 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     return rc;
 }
 
-int vfsDelete(sqlite3_vfs* v, const char* name, int syncDir) { return real(v)->xDelete(real(v), name, syncDir); }
+int vfsDelete(sqlite3_vfs* v, const char* name, int syncDir) {
+    if (syncDir) syncs.fetch_add(1, std::memory_order_relaxed);
+    return real(v)->xDelete(real(v), name, syncDir);
+}
 int vfsAccess(sqlite3_vfs* v, const char* name, int flags, int* out) {
     return real(v)->xAccess(real(v), name, flags, out);
 }
@@ -191,6 +204,8 @@ const char* vfsName() {
     std::call_once(once, registerShim);
     return Name;
 }
+
+long long syncCount() { return syncs.load(std::memory_order_relaxed); }
 
 void armCommitFault(CommitFault fault) {
     std::lock_guard lock(faultMutex);
