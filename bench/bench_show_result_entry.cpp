@@ -1,5 +1,6 @@
-// Show_ResultEntry with the real cut-off form, on the
-// demo database and on one with 1,000,000 more generated requests: opening a
+// Show_ResultEntry with the real cut-off form, on the demo database and on
+// one with 1,000,000 more generated requests (without the planner's
+// statistics, and with statistics taken when it was young): opening a
 // request (up to the form shown; the operator closes it at once), a whole
 // save (sample number and result typed, Save, the sign-off dialog, the
 // report rendered into the preview), the report alone, and the memory an
@@ -108,8 +109,14 @@ void saveAndPrint(ui::Operator& op, const QString& formClass) {
 
 void BM_ShowResultEntry_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, openAndClose); }
 void BM_ShowResultEntry_1M(benchmark::State& state) { runRequest(state, benchdb::largeFolder, openAndClose); }
+void BM_ShowResultEntry_1MStatistics(benchmark::State& state) {
+    runRequest(state, benchdb::largeFolderWithStatistics, openAndClose);
+}
 void BM_SaveSignOffPrint_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, saveAndPrint); }
 void BM_SaveSignOffPrint_1M(benchmark::State& state) { runRequest(state, benchdb::largeFolder, saveAndPrint); }
+void BM_SaveSignOffPrint_1MStatistics(benchmark::State& state) {
+    runRequest(state, benchdb::largeFolderWithStatistics, saveAndPrint);
+}
 
 // The cut-off form's one-page report, from the print call to the preview
 // shown (the operator closes it at once), as the form prints it after a
@@ -173,8 +180,10 @@ void BM_MemoryOver200Opens_Demo(benchmark::State& state) {
 BENCHMARK(BM_MemoryOver200Opens_Demo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShowResultEntry_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowResultEntry_1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowResultEntry_1MStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSignOffPrint_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSignOffPrint_1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSignOffPrint_1MStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreview_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreview_1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreviewOwnConnection_Demo)->Unit(benchmark::kMillisecond);
