@@ -4,6 +4,7 @@
 #include <csignal>
 #include <mutex>
 #include <sqlite3.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +19,7 @@ struct File {
     sqlite3_file base;
     sqlite3_file* real;    // the system layer's file, right after this one
     std::string* catalog;  // the catalog file a catalog or its write-ahead log belongs to; null for journals
-    bool folderSyncDue;    // a journal just made: the system layer syncs its folder too on its first sync
+    std::string* journal;  // a journal opened to be made if missing, until its first sync
 };
 
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -27,6 +28,19 @@ sqlite3_vfs* real(sqlite3_vfs* v) { return static_cast<sqlite3_vfs*>(v->pAppData
 // The armed fault, and the catalog file the commit wrote first.
 std::atomic<int> armedFault{0};
 std::mutex faultMutex;
+
+// The system layer syncs a journal's folder on the first sync after every
+// open that may make the file, so that a journal just made is found after a
+// power cut. A journal is closed after each transaction and opened again for
+// the next: once this process has synced its folder, it is opened without
+// being made, and its commits save that sync.
+std::mutex journalsMutex;
+std::set<std::string> journalsInFolder;
+
+bool folderHolds(const std::string& journal) {
+    std::lock_guard lock(journalsMutex);
+    return journalsInFolder.count(journal) != 0;
+}
 std::string firstWritten;
 
 // Whether this write to a catalog file is the one the fault stops.
@@ -59,6 +73,8 @@ int fileClose(sqlite3_file* f) {
     const int rc = file->real->pMethods->xClose(file->real);
     delete file->catalog;
     file->catalog = nullptr;
+    delete file->journal;
+    file->journal = nullptr;
     return rc;
 }
 int fileRead(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); }
@@ -71,9 +87,17 @@ std::atomic<long long> syncs{0};
 
 int fileSync(sqlite3_file* f, int flags) {
     auto* file = reinterpret_cast<File*>(f);
-    syncs.fetch_add(file->folderSyncDue ? 2 : 1, std::memory_order_relaxed);
-    file->folderSyncDue = false;
-    return real(f)->pMethods->xSync(real(f), flags);
+    syncs.fetch_add(file->journal ? 2 : 1, std::memory_order_relaxed);
+    const int rc = real(f)->pMethods->xSync(real(f), flags);
+    if (file->journal) {
+        if (rc == SQLITE_OK) {
+            std::lock_guard lock(journalsMutex);
+            journalsInFolder.insert(*file->journal);
+        }
+        delete file->journal;
+        file->journal = nullptr;
+    }
+    return rc;
 }
 int fileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int fileLock(sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); }
@@ -124,10 +148,20 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     auto* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->catalog = nullptr;
-    file->folderSyncDue = (flags & SQLITE_OPEN_CREATE) &&
-                          (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL));
+    file->journal = nullptr;
     file->base.pMethods = nullptr;
-    const int rc = real(vfs)->xOpen(real(vfs), name, file->real, flags, outFlags);
+    constexpr int journals = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
+    const bool makes = name && (flags & SQLITE_OPEN_CREATE) && (flags & journals);
+    int rc = SQLITE_CANTOPEN;
+    if (makes && (flags & SQLITE_OPEN_MAIN_JOURNAL) && folderHolds(name)) {
+        rc = real(vfs)->xOpen(real(vfs), name, file->real, flags & ~SQLITE_OPEN_CREATE, outFlags);
+        if (rc != SQLITE_OK && file->real->pMethods) file->real->pMethods->xClose(file->real);
+    }
+    if (rc != SQLITE_OK) {  // (removed meanwhile: made again, and its folder synced)
+        file->real->pMethods = nullptr;
+        rc = real(vfs)->xOpen(real(vfs), name, file->real, flags, outFlags);
+        if (makes) file->journal = new std::string(name);
+    }
     if (!file->real->pMethods) return rc;
     file->base.pMethods = methodsFor(file->real->pMethods);
     if (rc != SQLITE_OK || !name) return rc;

@@ -114,16 +114,19 @@ TEST_F(DataSafety, AWriteWaitsABoundedTimeForAnotherConnectionsLockThenSaysTheDa
 }
 
 TEST_F(DataSafety, ATransactionThatWritesOneCatalogCommitsThatFileAlone) {
-    // A one-file commit syncs its journal (and the folder when the journal is
-    // new), the catalog, and the journal again: five at most. Every attached
-    // catalog in write state made it a commit through a super-journal: eight.
-    const long long before = ado::sqlite::syncCount();
-    conn->BeginTrans();
-    conn->Execute("SELECT count(*) FROM Other..tbOther");  // read, not written
-    conn->Execute("INSERT INTO tbNote (Body) VALUES ('saved')");
-    conn->CommitTrans();
-    EXPECT_LE(ado::sqlite::syncCount() - before, 5);
-    EXPECT_EQ(counts(), "1|2");
+    // A one-file commit syncs its journal twice, the catalog, and the emptied
+    // journal: four (the folder too when the journal is first made). Every
+    // attached catalog in write state made it a commit through a
+    // super-journal, and a journal opened again synced the folder each time.
+    for (int save = 1; save <= 2; ++save) {
+        const long long before = ado::sqlite::syncCount();
+        conn->BeginTrans();
+        conn->Execute("SELECT count(*) FROM Other..tbOther");  // read, not written
+        conn->Execute("INSERT INTO tbNote (Body) VALUES ('saved')");
+        conn->CommitTrans();
+        EXPECT_LE(ado::sqlite::syncCount() - before, save == 1 ? 5 : 4) << "save " << save;
+    }
+    EXPECT_EQ(counts(), "2|2");
 }
 
 TEST_F(DataSafety, AReservedCatalogWaitsForAnotherConnectionsLockEvenWhenReadBeforeItIsWritten) {
