@@ -153,24 +153,28 @@ double residentBytes() {
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0.0;
 }
 
-// Memory over 200 opens in one process: what the 10th open left against
-// the 200th (the figure is the growth; time per open is beside it).
+// Memory over the first 200 opens of the process: what the 10th open left
+// against the 200th (the figure is the growth; time per open is beside it).
+// Run it alone in a fresh process for each figure (--benchmark_filter=Memory):
+// a repetition in the same process starts where the last one ended.
 void BM_MemoryOver200Opens_Demo(benchmark::State& state) {
     ensureApplication();
     pointSettingsAt(benchdb::demoFolder());
     auto entry = std::static_pointer_cast<lab::clsResultEntry>(com::createObject(QStringLiteral("Sorvane.clsResultEntry")));
     ui::Operator op;
     op.setFailureHandler([&state](const QString& m) { state.SkipWithError(m.toStdString().c_str()); });
-    double after10 = 0, after200 = 0;
+    double after1 = 0, after10 = 0, after200 = 0;
     for (auto _ : state) {
         for (int i = 1; i <= 200; ++i) {
             openAndClose(op, QStringLiteral("frmWithCutOff"));
             entry->Show_ResultEntry(CutOffRequest, 0);
             op.clearRecords();
+            if (i == 1) after1 = residentBytes();
             if (i == 10) after10 = residentBytes();
         }
         after200 = residentBytes();
     }
+    state.counters["rss1_MB"] = after1 / 1e6;
     state.counters["rss10_MB"] = after10 / 1e6;
     state.counters["rss200_MB"] = after200 / 1e6;
     state.counters["growth_MB"] = (after200 - after10) / 1e6;
