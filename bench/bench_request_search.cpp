@@ -39,9 +39,9 @@ const Size sizes[] = {{"demo", benchdb::demoFolder, true},
                       {"1M-statistics", benchdb::largeFolderWithStatistics, false}};
 
 // Typed texts: a request number key by key, surnames and first names
-// (common and rare), one letter, an examination, a text nothing matches.
+// (common and rare), one letter, an examination, texts nothing matches.
 const char* const Texts[] = {"",      "G",     "G05",   "G050",  "G050000", "G0500001", "C",   "CR",
-                             "CRU",   "CRUZ",  "ELENA", "O'BRIEN", "URINALYSIS", "TIME", "QXZ", "100058"};
+                             "CRU",   "CRUZ",  "ELENA", "O'BRIEN", "URINALYSIS", "TIME", "QXZ", "QX", "100058"};
 const char* const OldTexts[] = {"G05", "CRUZ", "QXZ"};
 
 void search(benchmark::State& state, const Size& size, const QString& text) {

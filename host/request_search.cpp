@@ -151,7 +151,9 @@ Numbers byPatient(ado::Connection& c, const QString& text, int limit) {
                                       {jsonArray(trigrams)});
             matches = rs->Fields(0).toLong() == trigrams.size() ? rs->Fields(1).toDouble() : 0.0;
         } else {
-            matches = c.Execute(QStringLiteral("SELECT count(*) FROM (") + m.patients + QStringLiteral(" LIMIT ?)"),
+            // Counted in the name index alone (no patient row is read).
+            matches = c.Execute(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Patient_Data..tbPatient"
+                                               " WHERE LastName >= ? AND LastName < ? LIMIT ?)"),
                                 {m.patientArgs.at(0), m.patientArgs.at(1), vb::Variant(int32_t(turn) + 1)})
                           ->Fields(0)
                           .toDouble();
