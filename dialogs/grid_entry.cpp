@@ -65,7 +65,7 @@ void grdEntry::build() {
     upDown_->setAutoStep(false);  // the control makes the one step of a click itself
     txtEntry_->setEnterMovesNext(false);
     txtEntry_->setBorderStyle(0);
-    txtEntry_->setBackColor(editorBack_);
+    paintEditor();
     txtEntry_->setForeColor(editorFore_);
     txtEntry_->setVisible(false);
     cmdEntry_->setVisible(false);
@@ -90,8 +90,14 @@ void grdEntry::build() {
     grid_->Scroll = [this] { scrolled(); };
     grid_->GotFocus = [this] { focusArrived(); };
     // The editor is the grid's cell: while it has the focus the grid shows it.
-    txtEntry_->GotFocus.listen([this] { grid_->setEditorHasFocus(true); });
-    txtEntry_->LostFocus.listen([this] { grid_->setEditorHasFocus(false); });
+    txtEntry_->GotFocus.listen([this] {
+        grid_->setEditorHasFocus(true);
+        paintEditor();
+    });
+    txtEntry_->LostFocus.listen([this] {
+        grid_->setEditorHasFocus(false);
+        paintEditor();
+    });
 
     txtEntry_->KeyDown = [this](int16_t& k, int16_t& s) { editorKeyDown(k, s); };
     txtEntry_->KeyPress = [this](int16_t& k) { editorKeyPress(k); };
@@ -110,6 +116,8 @@ void grdEntry::build() {
 void grdEntry::fitGrid() {
     if (grid_) grid_->Move(0, 0, Width(), Height());
 }
+
+void grdEntry::paintEditor() { txtEntry_->setBackColor(hasFocus() ? editorBack_ : ui::vbButtonFace); }
 
 void grdEntry::creation() {
     fitGrid();
@@ -229,7 +237,7 @@ void grdEntry::setIncrement(int32_t step) {
 ui::Color grdEntry::BackColor_TextEntry() const { return editorBack_; }
 void grdEntry::setBackColor_TextEntry(ui::Color oTextBackColor) {
     editorBack_ = oTextBackColor;
-    txtEntry_->setBackColor(oTextBackColor);
+    paintEditor();
     PropertyChanged(QStringLiteral("BkgColor_txtEntry"));
 }
 ui::Color grdEntry::ForeColor() const { return editorFore_; }
@@ -305,6 +313,7 @@ void grdEntry::enterCellStep() {
     txtEntry_->setSelStart(0);
     txtEntry_->setSelLength(txtEntry_->Text().size());
     if (txtEntry_->Visible() && txtEntry_->canFocus()) txtEntry_->SetFocus();
+    paintEditor();
 }
 
 void grdEntry::leaveCellStep() {
@@ -461,7 +470,7 @@ void grdEntry::ReadProperties(const PropertyBag& bag) {
     increment_ = bag.ReadProperty(QStringLiteral("Increment"), int32_t(1)).toLong();
     editorBack_ = ui::Color(bag.ReadProperty(QStringLiteral("BkgColor_txtEntry"), int32_t(0xC5EEFE)).toLong());
     editorFore_ = ui::Color(bag.ReadProperty(QStringLiteral("ForeColor"), int32_t(0xFFFFFF)).toLong());
-    txtEntry_->setBackColor(editorBack_);
+    paintEditor();
     txtEntry_->setForeColor(editorFore_);
 }
 

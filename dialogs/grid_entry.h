@@ -135,6 +135,9 @@ private:
     void creation();
     void showing();
     void fitGrid();
+    // The editor in its colour while the control has the focus, painted inactive
+    // (as the grid paints its current cell) while the focus is elsewhere.
+    void paintEditor();
     void editorKeyDown(int16_t& KeyCode, int16_t& Shift);
     void editorKeyPress(int16_t& KeyAscii);
     void spinClicked(bool up);

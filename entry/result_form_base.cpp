@@ -9,6 +9,7 @@ ResultForm::ResultForm(const QString& formName, int unloadDuties)
     addMethod(QStringLiteral("Fill_Results"), [this](com::Args& args) {
         requireArgs(args, 0, 0);
         Fill_Results();
+        resultsFilled();
         return vb::Variant();
     });
 }

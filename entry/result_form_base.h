@@ -34,6 +34,9 @@ public:
     // Public, and invokable by name as "Fill_Results"; called once after the
     // form is loaded and before it is shown.
     virtual void Fill_Results() {}
+    // Runs right after Fill_Results called by name (as the entry object calls
+    // it): the form notes what it filled from (the frame: its saves seen).
+    virtual void resultsFilled() {}
 
     int unloadDuties() const { return unloadDuties_; }
 

@@ -11,8 +11,9 @@ SORVANE_PACKAGES=(
   fonts-dejavu-core poppler-utils
 )
 # The server database's conformance tests run a PostgreSQL server of their
-# own through its ODBC driver; without these only that part is skipped.
-SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql)
+# own through its ODBC driver and the driver manager; without these only that
+# part is skipped, except under CI (CI=true), where it fails.
+SORVANE_TEST_PACKAGES=(postgresql odbc-postgresql unixodbc)
 
 sorvane_install_deps() {
   local missing=()

@@ -76,7 +76,16 @@ void ResultFormFrame::wireActionButtons(ui::Control* save, ui::Control* verify, 
     }
 }
 
+void ResultFormFrame::rememberSaves(const QStringList& requestNums) {
+    const auto& db = ctx().Connection;
+    if (!db) return;  // a form without a connection saves nothing
+    for (const QString& request : requestNums) seen_.remember(*db, request);
+}
+
 void ResultFormFrame::Form_Load() {
+    // Before anything of the request is read: a save after this one is one the form has not seen.
+    seen_.clear();
+    rememberSaves({ctx().RequestNum});
     SetMedTechFrame(*this);
     setupResultArea();
     if (options_.loadSavedHeader) LoadFormMakerResult();
@@ -123,6 +132,18 @@ void ResultFormFrame::SaveAndSignOff(bool Verify, bool Print) {
     }
 }
 
+void ResultFormFrame::resultsFilled() {
+    QStringList requests{ctx().RequestNum};
+    requests += savedRequests();
+    rememberSaves(requests);
+}
+
+QStringList ResultFormFrame::savedRequests() {
+    QStringList requests;
+    for (const SaveUnit& unit : saveUnits()) requests.append(unit.requestNum);
+    return requests;
+}
+
 std::vector<SaveUnit> ResultFormFrame::saveUnits() {
     const QString request = ctx().RequestNum;
     return {SaveUnit{request, [this, request](int saveMode) { saveStatements(request, saveMode); }}};
@@ -145,10 +166,10 @@ bool ResultFormFrame::Save_Entries() {
         if (options_.headerIntoContext) header.capture();
         logbook = logbookValues();  // a picker text that does not convert fails the save here
     } catch (const std::exception& e) {
-        ShowSaveFailure(errorDescription(e), options_.save.failureMessage);
+        ShowSaveFailure(e, options_.save.failureMessage);
         return false;
     }
-    SaveSequence sequence(options_.save);
+    SaveSequence sequence(seen_, options_.save);
     const bool ok = sequence.run(saveUnits(), VerifyRequested, logbook,
                                  options_.save.reagentBooking ? reagents() : nullptr);
     if (ok) setMousePointer(ui::vbDefault);

@@ -70,16 +70,24 @@
 //   A form whose rows belong to several requests returns one unit per row.
 //   A form with another save (Save_Widal) overrides runSave and runs its own
 //   units through a SaveSequence.
+// - No save overwrites another one unseen: Form_Load first remembers the
+//   save stamp of the form's request, and once the form has filled
+//   (resultsFilled) those of savedRequests() (default: the requests of
+//   saveUnits()); every SaveSequence and SaveTransaction of the form is given
+//   seenSaves(), claims the next stamps inside its transaction and is refused
+//   ("This result was saved by ... after you opened it. ...", the form kept)
+//   when another save came in; after a save the form has seen its own.
 // - cmdExam(1) closes the form without saving; it needs no sample number.
 // Forms that place their own buttons call wireActionButtons with them.
 // The pieces are also usable alone: EnsureLogbookEntry, VerifyIfLogged,
-// PostReagentConsumption, SaveTransaction (frame/transaction.h),
+// PostReagentConsumption, SaveTransaction (frame/transaction.h, given seenSaves()),
 // ShowSignOff (frame/sign_off.h), HeaderDateTime.
 #include "entry/result_form_base.h"
 #include "forms/frame/result_header.h"
 #include "forms/frame/save_sequence.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace ui {
@@ -146,6 +154,10 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyPress(int16_t& KeyAscii) override;
+    void resultsFilled() override;
+
+    // What the form saw of its requests' saves; every save of the form is given it.
+    SeenSaves& seenSaves() { return seen_; }
 
     // --- hooks
     // Load step 2: lays out the form's result area.
@@ -165,6 +177,10 @@ protected:
     virtual std::vector<SaveUnit> saveUnits();
     // The form's own statements for one request.
     virtual void saveStatements(const QString& requestNum, int saveMode) {}
+    // The requests a save of the filled form writes, whose saves it remembers
+    // (default: those of saveUnits()); a form that builds its units only when
+    // it saves lists them here.
+    virtual QStringList savedRequests();
     // A new logbook row's values (default: submitted, LRA or finished time,
     // sample number as typed; from the RequestContext the header was captured into).
     virtual LogbookValues logbookValues() const;
@@ -172,7 +188,9 @@ protected:
     virtual void showSignOff();
 
 private:
+    void rememberSaves(const QStringList& requestNums);
     FrameOptions options_;
+    SeenSaves seen_;
 };
 
 }  // namespace lab

@@ -29,8 +29,11 @@ double quantityOf(const QString& cell) {
 }  // namespace
 
 QString errorDescription(const std::exception& e) {
-    if (const auto* v = dynamic_cast<const vb::Error*>(&e))
-        return v->number() == ado::err::DatabaseBusy ? BusyDatabaseMessage : v->description();
+    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) {
+        if (v->number() == ado::err::DatabaseBusy) return BusyDatabaseMessage;
+        if (v->number() == ado::err::CommitOutcomeUnknown) return UnconfirmedSaveMessage;
+        return v->description();
+    }
     return QString::fromLocal8Bit(e.what());
 }
 
@@ -75,11 +78,28 @@ bool PostReagentConsumption(const ReagentSelection& reagents) {
     return booked;
 }
 
+namespace {
+
+// Nothing the user did wrong: said in plain words, on its own.
+void showPlainWords(const QString& description, SaveFailureMessage style) {
+    ui::MsgBox(description, ui::vbExclamation,
+               style == SaveFailureMessage::DataNotSaved ? QStringLiteral("Save_Entries of Result Entry Class") : QString());
+}
+
+}  // namespace
+
+void ShowSaveFailure(const std::exception& e, SaveFailureMessage style) {
+    const auto* v = dynamic_cast<const vb::Error*>(&e);
+    if (v && v->number() == ado::err::WriteConflict) {
+        showPlainWords(v->description(), style);
+        return;
+    }
+    ShowSaveFailure(errorDescription(e), style);
+}
+
 void ShowSaveFailure(const QString& description, SaveFailureMessage style) {
-    // Nothing the user did wrong: said in plain words, on its own.
-    if (description == BusyDatabaseMessage) {
-        ui::MsgBox(description, ui::vbExclamation,
-                   style == SaveFailureMessage::DataNotSaved ? QStringLiteral("Save_Entries of Result Entry Class") : QString());
+    if (description == BusyDatabaseMessage || description == UnconfirmedSaveMessage) {
+        showPlainWords(description, style);
         return;
     }
     if (style == SaveFailureMessage::ErrorPrefix) {
@@ -110,14 +130,16 @@ void SaveSequence::runUnits(const std::vector<SaveUnit>& units, bool verifyReque
 
 bool SaveSequence::run(const std::vector<SaveUnit>& units, bool verifyRequested, const LogbookValues& logbook,
                        const ReagentSelection* reagents) {
+    QStringList requests;
+    for (const SaveUnit& unit : units) requests.append(unit.requestNum);
     try {
-        SaveTransaction transaction;
+        SaveTransaction transaction(seen_, requests);
         runUnits(units, verifyRequested, logbook, reagents);
         transaction.commit();
         return true;
     } catch (const std::exception& e) {
         // The transaction has been rolled back by now: nothing of the save stays.
-        ShowSaveFailure(errorDescription(e), rules_.failureMessage);
+        ShowSaveFailure(e, rules_.failureMessage);
         return false;
     }
 }

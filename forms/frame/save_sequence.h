@@ -9,13 +9,19 @@
 //
 // Every unit notes the saving user in its result header (SavedBy).
 //
+// No save overwrites another one unseen: the transaction first claims the
+// next save stamp of every unit's request against what the form saw when it
+// filled (SeenSaves, transaction.h); when another save came in meanwhile the
+// save is refused in plain words naming who saved and when, and stores nothing.
+//
 // "Verify & Save" verifies: a request that was not verified before its
 // statements (because it was not in the logbook yet) is verified after them,
 // in the same transaction.
 //
-//     lab::SaveSequence save(rules);
+//     lab::SaveSequence save(seenSaves(), rules);
 //     bool ok = save.run({{ctx().RequestNum, [&](int saveMode) { runMyStatement(saveMode); }}},
 //                        verifyRequested, logbookValues, &reagentPanel);
+#include "forms/frame/seen_saves.h"
 #include "platform/vb/variant.h"
 
 #include <QString>
@@ -59,14 +65,20 @@ bool PostReagentConsumption(const ReagentSelection& reagents);
 // "Save_Entries of Result Entry Class" (critical icon), or, on the few forms
 // that say so, "ERROR: " and the description without a title.
 // A save that found the database held by another workstation for longer than
-// it waits says BusyDatabaseMessage alone, with an exclamation icon.
+// it waits says BusyDatabaseMessage alone, with an exclamation icon; so do a
+// save whose commit the database did not confirm (UnconfirmedSaveMessage) and
+// a save refused because another one came in since the form filled.
 enum class SaveFailureMessage { DataNotSaved, ErrorPrefix };
 void ShowSaveFailure(const QString& description, SaveFailureMessage style = SaveFailureMessage::DataNotSaved);
+void ShowSaveFailure(const std::exception& e, SaveFailureMessage style = SaveFailureMessage::DataNotSaved);
 // An error's own description (a vb::Error's, or the exception's text);
-// BusyDatabaseMessage for a busy database.
+// BusyDatabaseMessage for a busy database, UnconfirmedSaveMessage for a
+// commit of unknown outcome.
 QString errorDescription(const std::exception& e);
 inline const QString BusyDatabaseMessage =
     QStringLiteral("Another workstation is saving to the database. Your entries are kept; press Save again.");
+inline const QString UnconfirmedSaveMessage =
+    QStringLiteral("The database did not confirm the save; open the request again to see whether it was stored.");
 
 struct SaveUnit {
     QString requestNum;                     // the request this unit saves
@@ -87,7 +99,8 @@ struct SaveRules {
 
 class SaveSequence {
 public:
-    explicit SaveSequence(SaveRules rules = {}) : rules_(rules) {}
+    // `seen`: what the form saw of its requests' saves (the frame's seenSaves()).
+    explicit SaveSequence(SeenSaves& seen, SaveRules rules = {}) : seen_(seen), rules_(rules) {}
 
     // Runs the units in order in one transaction and commits; on any failure
     // rolls back, shows the failure message and returns false.
@@ -97,6 +110,7 @@ public:
 private:
     void runUnits(const std::vector<SaveUnit>& units, bool verifyRequested, const LogbookValues& logbook,
                   const ReagentSelection* reagents);
+    SeenSaves& seen_;
     SaveRules rules_;
 };
 

@@ -16,13 +16,24 @@ ado::Connection& connection() {
 
 }  // namespace
 
-SaveTransaction::SaveTransaction() {
-    connection().BeginTrans();
+SaveTransaction::SaveTransaction(SeenSaves& seen, const QStringList& requestNums) : seen_(seen) {
+    ado::Connection& db = connection();
+    db.BeginTrans();
     open_ = true;
+    try {
+        const RequestContext& c = ctx();
+        claimed_ = seen_.claim(db, requestNums, c.EmployeeCode, c.EmployeeName);
+    } catch (...) {
+        rollback();  // the destructor does not run for a constructor that throws
+        throw;
+    }
 }
 
-SaveTransaction::~SaveTransaction() {
+SaveTransaction::~SaveTransaction() { rollback(); }
+
+void SaveTransaction::rollback() noexcept {
     if (!open_) return;
+    open_ = false;
     try {
         connection().RollbackTrans();
     } catch (...) {
@@ -33,6 +44,7 @@ SaveTransaction::~SaveTransaction() {
 void SaveTransaction::commit() {
     connection().CommitTrans();
     open_ = false;
+    seen_.adopt(claimed_);
 }
 
 }  // namespace lab

@@ -16,13 +16,19 @@ public:
     virtual ~Backend() = default;
 
     // A fixed statement (or several separated by ";"), its "?" placeholders
-    // bound to `params` in order.
+    // bound to `params` in order. Its result is its first result set (row
+    // counts are none); every later statement still runs.
     virtual ResultData execute(const QString& sql, const QList<vb::Variant>& params) = 0;
-    // A stored procedure with its positional arguments; the rows of its last
-    // statement that returned rows.
+    // A stored procedure with its positional arguments; its result is the
+    // first result set it produces, as for execute().
     virtual ResultData callProcedure(const QString& name, const QList<vb::Variant>& args) = 0;
 
-    // Nested transactions: level 1 is the outermost.
+    // Nested transactions: level 1 is the outermost. A commit succeeds only
+    // when the database committed: one that the database refused, or whose
+    // transaction it had already rolled back (err::TransactionAborted), fails
+    // and leaves nothing; one whose outcome cannot be known fails with
+    // err::CommitOutcomeUnknown. After a failed commit the caller still rolls
+    // the level back.
     virtual void beginTransaction(int level) = 0;
     virtual void commitTransaction(int level) = 0;
     virtual void rollbackTransaction(int level) = 0;

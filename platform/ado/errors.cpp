@@ -14,6 +14,18 @@ vb::Error databaseBusy(const QString& message, const QString& source) {
                      source);
 }
 
+vb::Error transactionAborted(const QString& why) {
+    return vb::Error(err::TransactionAborted,
+                     QStringLiteral("The database had already rolled the transaction back%1; nothing of it was saved.")
+                         .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+}
+
+vb::Error commitOutcomeUnknown(const QString& why) {
+    return vb::Error(err::CommitOutcomeUnknown,
+                     QStringLiteral("The database did not confirm the commit (%1); whether it was stored is not known.")
+                         .arg(why));
+}
+
 vb::Error objectClosed() {
     return vb::Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
 }

@@ -20,7 +20,7 @@ namespace {
 QString kindCode(Kind k) { return k == Kind::Function ? QStringLiteral("F") : QStringLiteral("P"); }
 
 // An SQL function defined in procedure source: the first value of its body's
-// last result set.
+// first result set.
 struct FunctionContext {
     SqliteBackend* backend;
     std::shared_ptr<const SqliteBackend::Procedure> proc;
@@ -272,6 +272,7 @@ void SqliteBackend::simple(const QString& sql) {
 // applies to it; a catalog read before it is written must be reserved first
 // (reserveCatalog), or its lock upgrade fails busy at once.
 void SqliteBackend::beginTransaction(int level) {
+    if (ended_) throw transactionAborted();
     if (level != 1) {
         simple(QStringLiteral("SAVEPOINT sorvane_tx%1").arg(level));
         return;
@@ -316,14 +317,41 @@ void SqliteBackend::reserveCatalog(const QString& catalog) {
 }
 
 void SqliteBackend::commitTransaction(int level) {
-    simple(level == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sorvane_tx%1").arg(level));
+    if (ended_ || !handle_->inTransaction()) throw transactionAborted();
+    if (level > 1) {
+        simple(QStringLiteral("RELEASE sorvane_tx%1").arg(level));
+        return;
+    }
+    int code = SQLITE_OK;
+    QString message;
+    {
+        Lease commit = handle_->prepare(QStringLiteral("COMMIT"));
+        if (sqlite3_step(commit.get()) == SQLITE_DONE) return;
+        code = sqlite3_errcode(handle_->db());
+        message = QString::fromUtf8(sqlite3_errmsg(handle_->db()));
+    }
+    // A commit that failed with the transaction still open stored nothing;
+    // one that SQLite ended itself on an I/O error may be in the files or not.
+    const bool open = handle_->inTransaction();
+    if (open) {
+        try {
+            simple(QStringLiteral("ROLLBACK"));
+        } catch (const vb::Error&) {
+            // The commit's own failure is the one to report.
+        }
+    }
+    if (!open && code == SQLITE_IOERR) throw commitOutcomeUnknown(message);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw databaseBusy(message);
+    throw databaseError(message);
 }
 
 void SqliteBackend::rollbackTransaction(int level) {
     if (level == 1) {
+        ended_ = false;
         if (handle_->inTransaction()) simple(QStringLiteral("ROLLBACK"));
         return;
     }
+    if (ended_) return;  // nothing is left to take back; the commit fails
     simple(QStringLiteral("ROLLBACK TO sorvane_tx%1").arg(level));
     simple(QStringLiteral("RELEASE sorvane_tx%1").arg(level));
 }

@@ -60,6 +60,7 @@ private:
     Lease prepare(const QString& sql);
     bool registerFunction(const QString& name);
 
+    ResultData executeProgram(const QString& sql, const QList<vb::Variant>& params);
     bool runSteps(const std::vector<procedures::Step>& steps, Frame& f, ResultData& result, int depth);
     void runStatement(const QString& sql, Frame& f, ResultData& result);
     void bindAll(sqlite3_stmt* stmt, Frame& f);
@@ -69,6 +70,11 @@ private:
     // transaction when the work writes, else as it is.
     template <typename Body>
     ResultData atomically(bool mayWrite, Body body);
+    // Runs a call; one that failed and took the open transaction with it
+    // (SQLite rolls it back itself on a full disk or an I/O error) leaves
+    // the transaction ended: every later call and its commit fail.
+    template <typename Body>
+    ResultData watched(Body body);
     void simple(const QString& sql);
     // The no-op write that takes a catalog's write lock (schema "main" or an attached name).
     static QString lockStatement(const QString& schema);
@@ -81,6 +87,7 @@ private:
     QHash<QString, std::shared_ptr<const procedures::Program>> statements_;  // fixed statement texts
     QSet<QString> functions_;  // registered SQL functions (lower-case)
     int depth_ = 0;
+    bool ended_ = false;  // the database rolled back the open transaction
     int weighing_ = 0;  // nested look-ups of called procedures while writes() runs
 };
 

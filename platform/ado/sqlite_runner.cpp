@@ -2,6 +2,7 @@
 // binding, stepping, reading rows, and the IF/DECLARE/SET/EXEC steps.
 #include "platform/ado/errors.h"
 #include "platform/ado/sqlite_backend.h"
+#include "platform/ado/stored_text.h"
 
 #include <sqlite3.h>
 
@@ -47,10 +48,32 @@ ResultData SqliteBackend::atomically(bool mayWrite, Body body) {
     }
 }
 
+namespace {
+void checkTexts(const QList<vb::Variant>& values) {
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (values[i].type() == vb::VarType::String) checkStorableText(values[i].asString(), static_cast<int>(i + 1), true);
+}
+}  // namespace
+
+template <typename Body>
+ResultData SqliteBackend::watched(Body body) {
+    if (ended_) throw transactionAborted();
+    const bool open = handle_->inTransaction();
+    try {
+        return body();
+    } catch (...) {
+        if (open && !handle_->inTransaction()) ended_ = true;
+        throw;
+    }
+}
+
 ResultData SqliteBackend::callProcedure(const QString& name, const QList<vb::Variant>& args) {
-    std::shared_ptr<const Procedure> proc = find(name, Kind::Procedure);
-    if (!proc) throw databaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), name);
-    return atomically(proc->writes, [&] { return invoke(*proc, args, 0); });
+    checkTexts(args);
+    return watched([&] {
+        std::shared_ptr<const Procedure> proc = find(name, Kind::Procedure);
+        if (!proc) throw databaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), name);
+        return atomically(proc->writes, [&] { return invoke(*proc, args, 0); });
+    });
 }
 
 ResultData SqliteBackend::invoke(const Procedure& proc, const QList<vb::Variant>& args, int depth) {
@@ -88,6 +111,11 @@ ResultData SqliteBackend::invoke(const Procedure& proc, const QList<vb::Variant>
 }
 
 ResultData SqliteBackend::execute(const QString& sql, const QList<vb::Variant>& params) {
+    checkTexts(params);
+    return watched([&] { return executeProgram(sql, params); });
+}
+
+ResultData SqliteBackend::executeProgram(const QString& sql, const QList<vb::Variant>& params) {
     std::shared_ptr<const Program> program = statements_.value(sql);
     if (!program) {
         program = std::make_shared<Program>(procedures::compile(sql, map_));
@@ -142,7 +170,12 @@ bool SqliteBackend::runSteps(const std::vector<Step>& steps, Frame& f, ResultDat
             if (!s.args.isEmpty())
                 for (vb::Variant& v : selectRow(s.args, f)) args.append(std::move(v));
             ResultData nested = invoke(*proc, args, depth + 1);
-            if (nested.hasResultSet) result = std::move(nested);
+            if (nested.hasResultSet && !result.hasResultSet) {
+                result.hasResultSet = true;
+                result.columns = std::move(nested.columns);
+                result.rows = std::move(nested.rows);
+            }
+            if (nested.recordsAffected >= 0) result.recordsAffected = nested.recordsAffected;
             break;
         }
         case Step::Kind::Return:
@@ -207,20 +240,25 @@ void SqliteBackend::runStatement(const QString& sql, Frame& f, ResultData& resul
             entry->kinds = kinds;
         }
     }
-    ResultData r;
-    r.hasResultSet = true;
-    r.columns = std::move(columns);
-    r.recordsAffected = result.recordsAffected;
+    // The first result set is the call's; a later one runs to its end for
+    // what it does and its errors.
+    const bool first = !result.hasResultSet;
+    std::vector<Row> rows;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!first) continue;
         Row row;
         row.reserve(static_cast<size_t>(cols));
         for (int c = 0; c < cols; ++c) row.push_back(columnValue(stmt, c, kinds[static_cast<size_t>(c)]));
-        r.rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) handle_->fail();
-    if (!sqlite3_stmt_readonly(stmt)) r.recordsAffected = sqlite3_changes64(handle_->db());
-    result = std::move(r);
+    if (!sqlite3_stmt_readonly(stmt)) result.recordsAffected = sqlite3_changes64(handle_->db());
+    if (first) {
+        result.hasResultSet = true;
+        result.columns = std::move(columns);
+        result.rows = std::move(rows);
+    }
 }
 
 std::vector<vb::Variant> SqliteBackend::selectRow(const QStringList& exprs, Frame& f) {

@@ -325,8 +325,8 @@ QWidget* DTPicker::focusWidget() const {
 void DTPicker::applyColors() {
     // On the picker's own widget: the editor, made later, takes them from it.
     QPalette p = face_->palette();
-    p.setColor(QPalette::Base, toQColor(BackColor()));
-    p.setColor(QPalette::Text, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Base, BackColor());
+    setRoleColor(p, QPalette::Text, ForeColor());
     face_->setPalette(p);
 }
 

@@ -34,9 +34,9 @@ void FlatButton::setPicture(const QPixmap& pixmap) {
 
 void FlatButton::applyColors() {
     QPalette p = button_->palette();
-    p.setColor(QPalette::Button, toQColor(BackColor()));
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::ButtonText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Button, BackColor());
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::ButtonText, ForeColor());
     button_->setPalette(p);
 }
 

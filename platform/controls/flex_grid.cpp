@@ -291,16 +291,24 @@ public:
         const bool fixed = r < fixedRows || c < fixedCols;
         const Cell& cell = cells[r][c];
         const bool isCurrent = r == row && c == col;
-        const bool showSel = highLight == flexHighlightAlways || (highLight == flexHighlightWithFocus && focused());
+        const bool active = focused();
+        const bool showSel = highLight == flexHighlightAlways || (highLight == flexHighlightWithFocus && active);
+        // With the focus the dotted frame marks the current cell; without it the
+        // current cell is part of the selection, painted inactive.
+        const bool marked = active && focusRect != flexFocusNone;
         const bool sel = showSel && selected(r, c) &&
-                         !(isCurrent && selectionMode == flexSelectionFree && focusRect != flexFocusNone);
+                         !(isCurrent && selectionMode == flexSelectionFree && marked);
         QColor back = fixed ? toQColor(backFixed) : toQColor(owner_->BackColor());
         QColor fore = fixed ? toQColor(foreFixed) : toQColor(owner_->ForeColor());
         if (cell.back != NoColor) back = toQColor(cell.back);
         if (cell.fore != NoColor) fore = toQColor(cell.fore);
-        if (sel) {
+        if (sel && active) {
             back = toQColor(backSel);
             fore = toQColor(foreSel);
+        } else if (sel) {
+            // As an unfocused selection is painted: the face colour; the cell's own text
+            // colour (a red mark, a flag) keeps its meaning.
+            back = toQColor(vbButtonFace);
         }
         p.fillRect(rect, back);
         if (fixed) {
@@ -324,7 +332,7 @@ public:
         const int v = a % 3;
         qa |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
         p.drawText(rect.adjusted(3, 1, -3, -1), int(qa) | (wordWrap ? int(Qt::TextWordWrap) : 0), shownText(cell));
-        if (isCurrent && focusRect != flexFocusNone && !fixed) {
+        if (isCurrent && marked && !fixed) {
             QPen pen(fore, focusRect == flexFocusHeavy ? 2 : 1, Qt::DotLine);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);

@@ -66,8 +66,8 @@ void FormsCheckBox::setAlignment(int a) {
 
 void FormsCheckBox::applyColors() {
     QPalette p = box_->palette();
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::WindowText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::WindowText, ForeColor());
     box_->setPalette(p);
 }
 

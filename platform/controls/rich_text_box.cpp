@@ -36,8 +36,8 @@ QWidget* RichTextBox::focusWidget() const { return edit_; }
 
 void RichTextBox::applyColors() {
     QPalette p = edit_->palette();
-    p.setColor(QPalette::Base, toQColor(BackColor()));
-    p.setColor(QPalette::Text, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Base, BackColor());
+    setRoleColor(p, QPalette::Text, ForeColor());
     edit_->setPalette(p);
 }
 

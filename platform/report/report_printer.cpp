@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +13,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace report {
 
@@ -35,9 +40,18 @@ QString freePdfPath(const QString& folder, const QString& title) {
     if (base.isEmpty()) base = QStringLiteral("Report");
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
     const QDir dir(folder);
+    // Claimed by creating it: another printout in the same second, in this
+    // process or another, takes the next name instead of writing over this one.
     QString path = dir.filePath(QStringLiteral("%1 %2.pdf").arg(base, stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 %2 (%3).pdf").arg(base, stamp).arg(n));
-    return path;
+    for (int n = 2;; ++n) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) return path;  // the folder takes no file: writing it says so
+        path = dir.filePath(QStringLiteral("%1 %2 (%3).pdf").arg(base, stamp).arg(n));
+    }
 }
 
 PrintOutcome printDocument(const PagedDocument& doc, const QString& name) {

@@ -25,7 +25,9 @@ PrintOutcome printDocument(const PagedDocument& doc, const QString& name = {});
 // PDF file whatever the machine has set up.
 void setSystemPrintersEnabled(bool on);
 
-// A file name in `folder` for the report titled `title` that is not taken yet.
+// A new file in `folder` for the report titled `title`: created empty and
+// owner-only under a name no file had, so no other printout writes it. When
+// the folder takes no file, the name is given uncreated (writing it fails).
 QString freePdfPath(const QString& folder, const QString& title);
 
 }  // namespace report

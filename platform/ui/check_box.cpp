@@ -63,8 +63,8 @@ void CheckBox::setAlignment(int a) {
 
 void CheckBox::applyColors() {
     QPalette p = box_->palette();
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::WindowText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::WindowText, ForeColor());
     box_->setPalette(p);
 }
 

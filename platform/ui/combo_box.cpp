@@ -100,10 +100,10 @@ QWidget* ComboBox::focusWidget() const { return box_; }
 
 void ComboBox::applyColors() {
     QPalette p = box_->palette();
-    p.setColor(QPalette::Base, toQColor(BackColor()));
-    p.setColor(QPalette::Text, toQColor(ForeColor()));
-    p.setColor(QPalette::Button, toQColor(BackColor()));
-    p.setColor(QPalette::ButtonText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Base, BackColor());
+    setRoleColor(p, QPalette::Text, ForeColor());
+    setRoleColor(p, QPalette::Button, BackColor());
+    setRoleColor(p, QPalette::ButtonText, ForeColor());
     box_->setPalette(p);
 }
 

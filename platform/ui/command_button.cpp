@@ -57,8 +57,8 @@ void CommandButton::setPicture(const QString& path) { button_->setIcon(path.isEm
 
 void CommandButton::applyColors() {
     QPalette p = button_->palette();
-    p.setColor(QPalette::Button, toQColor(BackColor()));
-    p.setColor(QPalette::ButtonText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Button, BackColor());
+    setRoleColor(p, QPalette::ButtonText, ForeColor());
     button_->setPalette(p);
 }
 

@@ -181,13 +181,24 @@ void Control::setTabIndex(int index) {
 void Control::applyColors() {
     if (!widget_) return;
     QPalette p = widget_->palette();
-    p.setColor(QPalette::Window, toQColor(backColor_));
-    p.setColor(QPalette::Base, toQColor(backColor_));
-    p.setColor(QPalette::Button, toQColor(backColor_));
-    p.setColor(QPalette::WindowText, toQColor(foreColor_));
-    p.setColor(QPalette::Text, toQColor(foreColor_));
-    p.setColor(QPalette::ButtonText, toQColor(foreColor_));
+    setRoleColor(p, QPalette::Window, backColor_);
+    setRoleColor(p, QPalette::Base, backColor_);
+    setRoleColor(p, QPalette::Button, backColor_);
+    setRoleColor(p, QPalette::WindowText, foreColor_);
+    setRoleColor(p, QPalette::Text, foreColor_);
+    setRoleColor(p, QPalette::ButtonText, foreColor_);
     widget_->setPalette(p);
+}
+
+void Control::setRoleColor(QPalette& p, QPalette::ColorRole role, Color c) {
+    const bool text = role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+    if (!text) {
+        p.setColor(role, toQColor(c));
+        return;
+    }
+    p.setColor(QPalette::Active, role, toQColor(c));
+    p.setColor(QPalette::Inactive, role, toQColor(c));
+    p.setColor(QPalette::Disabled, role, QApplication::palette().color(QPalette::Disabled, role));
 }
 
 void Control::setForeColor(Color c) {

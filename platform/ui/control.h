@@ -166,6 +166,10 @@ protected:
     virtual void placed() {}
     // Re-applies colours after a change (subclasses with inner widgets override).
     virtual void applyColors();
+    // A role of a widget's palette in the control's colour. A text role keeps the
+    // system's grey for the disabled state: a control that takes no input (its own
+    // Enabled off, or its frame's) looks so, as Windows draws it.
+    static void setRoleColor(QPalette& p, QPalette::ColorRole role, Color c);
     // Marks an extra widget (an inner editor, a button part) as belonging to this control.
     void adopt(QWidget* w);
 

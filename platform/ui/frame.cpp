@@ -81,8 +81,8 @@ void Frame::setBorderStyle(int style) {
 
 void Frame::applyColors() {
     QPalette p = box_->palette();
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::WindowText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::WindowText, ForeColor());
     box_->setPalette(p);
 }
 

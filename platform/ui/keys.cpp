@@ -232,9 +232,12 @@ bool keyByName(const QString& name, KeyStroke& out) {
         KeyStroke c = strokeForChar(rest.at(0));
         if (mods & (Qt::AltModifier | Qt::ControlModifier)) {
             c.key = Qt::Key(rest.at(0).toUpper().unicode());
-            c.text = (mods & Qt::ControlModifier) && c.key >= Qt::Key_A && c.key <= Qt::Key_Z
-                         ? QString(QChar(char16_t(c.key - Qt::Key_A + 1)))
-                         : QString();
+            // Ctrl+letter carries its control character; Alt+letter the letter, as a keyboard sends it.
+            if (mods & Qt::ControlModifier)
+                c.text = c.key >= Qt::Key_A && c.key <= Qt::Key_Z ? QString(QChar(char16_t(c.key - Qt::Key_A + 1)))
+                                                                   : QString();
+            else
+                c.text = QString((mods & Qt::ShiftModifier) ? rest.at(0).toUpper() : rest.at(0).toLower());
             c.modifiers = {};
         }
         out = c;

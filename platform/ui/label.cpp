@@ -107,8 +107,8 @@ void Label::setUseMnemonic(bool on) {
 
 void Label::applyColors() {
     QPalette p = label_->palette();
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::WindowText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::WindowText, ForeColor());
     label_->setPalette(p);
 }
 

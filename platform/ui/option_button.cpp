@@ -76,8 +76,8 @@ void OptionButton::setAlignment(int a) {
 
 void OptionButton::applyColors() {
     QPalette p = button_->palette();
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::WindowText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::WindowText, ForeColor());
     button_->setPalette(p);
 }
 

@@ -49,8 +49,8 @@ void PictureBox::setBorderStyle(int style) {
 
 void PictureBox::applyColors() {
     QPalette p = label_->palette();
-    p.setColor(QPalette::Window, toQColor(BackColor()));
-    p.setColor(QPalette::WindowText, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Window, BackColor());
+    setRoleColor(p, QPalette::WindowText, ForeColor());
     label_->setPalette(p);
 }
 

@@ -130,8 +130,9 @@ private:
             guarded([f, forward] { f->NextField(forward); });
             return true;
         }
-        if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
-            ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
+        const bool accessKey = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+                               ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
+        if (accessKey) {
             if (Control* t = accessKeyTarget(*f, QChar(char16_t(key)))) {
                 guarded([t] { t->accessKeyPressed(); });
                 return true;
@@ -162,6 +163,9 @@ private:
             if (code && inner) inner->KeyDown(code, shift);
         });
         if (!alive) return true;
+        // An access key no enabled control takes (a clerk's Alt+V) is swallowed:
+        // the keyboard's letter with it never reaches the field.
+        if (accessKey) return true;
         const bool downCancelled = code == 0;
 
         const int16_t ascii0 = vbKeyAscii(*ke);

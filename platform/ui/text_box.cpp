@@ -109,8 +109,8 @@ void TextBox::applyColors() {
     QWidget* w = focusWidget();
     if (!w) return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, toQColor(BackColor()));
-    p.setColor(QPalette::Text, toQColor(ForeColor()));
+    setRoleColor(p, QPalette::Base, BackColor());
+    setRoleColor(p, QPalette::Text, ForeColor());
     w->setPalette(p);
 }
 

@@ -52,7 +52,8 @@ protected:
 TEST_F(DataSafety, ACommitFailingBetweenTheCatalogFilesChangesNeither) {
     ASSERT_EQ(counts(), "0|2");
     const vb::Error e = errorOf([&] { writeBothAndCommit(*conn, CommitFault::Fail); });
-    EXPECT_EQ(e.number(), ado::err::ProviderError);
+    // An I/O error at the commit point: the layer cannot know what the files hold.
+    EXPECT_EQ(e.number(), ado::err::CommitOutcomeUnknown);
     if (conn->TransactionDepth() > 0) conn->RollbackTrans();
     EXPECT_EQ(counts(), "0|2");
     // The same connection goes on working.

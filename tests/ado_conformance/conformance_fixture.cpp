@@ -20,6 +20,7 @@ const char* const embeddedLab = R"(
 CREATE TABLE tbNote (NoteID INTEGER PRIMARY KEY, Body TEXT, Amount REAL, Count INTEGER, TakenAt DATETIME, Extra TEXT);
 CREATE TABLE tbItem (Code TEXT PRIMARY KEY, Name TEXT NOT NULL);
 INSERT INTO tbItem VALUES ('A1', 'Alpha'), ('B2', 'Beta'), ('C3', 'Gamma');
+CREATE TABLE tbLink (NoteID INTEGER REFERENCES tbNote (NoteID) DEFERRABLE INITIALLY DEFERRED);
 )";
 
 const char* const embeddedOther = R"(
@@ -69,6 +70,16 @@ CREATE TABLE lab.tbItem (Code varchar(10) PRIMARY KEY, Name text NOT NULL);
 INSERT INTO lab.tbItem VALUES ('A1', 'Alpha'), ('B2', 'Beta'), ('C3', 'Gamma');
 CREATE TABLE other.tbOther (ID integer PRIMARY KEY, Name text);
 INSERT INTO other.tbOther VALUES (1, 'one'), (2, NULL);
+CREATE TABLE lab.tbLink (NoteID integer REFERENCES lab.tbNote (NoteID) DEFERRABLE INITIALLY DEFERRED);
+
+-- A note with this body breaks the session's link while the server commits.
+CREATE FUNCTION lab.cut_link() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pg_terminate_backend(pg_backend_pid());
+  RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER tbNote_cut_link AFTER INSERT ON lab.tbNote DEFERRABLE INITIALLY DEFERRED
+  FOR EACH ROW WHEN (NEW.Body = 'link lost at commit') EXECUTE FUNCTION lab.cut_link();
 
 CREATE FUNCTION lab.raiserror(message text) RETURNS integer LANGUAGE plpgsql VOLATILE AS $$
 BEGIN
@@ -143,7 +154,7 @@ PostgresServer* serverDatabase(QString& whyNot) {
         s->psql(QStringLiteral("postgres"), QStringLiteral("ALTER DATABASE \"Lab\" SET search_path = lab, public"));
         made = true;
     }
-    s->psql(QString::fromLatin1(Catalog), QStringLiteral("TRUNCATE lab.tbNote RESTART IDENTITY"));
+    s->psql(QString::fromLatin1(Catalog), QStringLiteral("TRUNCATE lab.tbNote, lab.tbLink RESTART IDENTITY"));
     return s;
 }
 
@@ -160,6 +171,8 @@ void ConformanceTest::SetUp() {
         QString whyNot;
         PostgresServer* s = serverDatabase(whyNot);
         if (!s) {
+            if (PostgresServer::required())
+                FAIL() << "The PostgreSQL part of the conformance suite must run under CI: " << whyNot.toStdString();
             static bool told = false;
             if (!told) std::fprintf(stderr, "The PostgreSQL part of the conformance suite is skipped: %s\n", qPrintable(whyNot));
             told = true;

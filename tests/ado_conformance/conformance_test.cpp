@@ -1,10 +1,12 @@
 #include "tests/ado_conformance/conformance_fixture.h"
 
+#include "platform/ado/sqlite_vfs.h"
 #include "platform/report/table_reader.h"
 #include "tests/ado_conformance/postgres_server.h"
 
 #include <QElapsedTimer>
 #include <ctime>
+#include <functional>
 
 using namespace conformance;
 
@@ -107,18 +109,22 @@ TEST_P(ConformanceTest, ProceduresReturnTheirRows) {
     EXPECT_EQ(conn->Execute("SELECT count(*) FROM tbItem")->Fields(0), vb::Variant(3));
 }
 
-TEST_P(ConformanceTest, EveryResultSetIsReadAndTheLastIsTheResult) {
+TEST_P(ConformanceTest, EveryResultSetIsReadAndTheFirstIsTheResult) {
     auto rs = conn->CallProcedure("Note_TwoSets", {"both"});
-    EXPECT_EQ(rs->RecordCount(), 3);
-    EXPECT_EQ(rs->Fields("Code"), vb::Variant("A1"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields("Which"), vb::Variant("first"));
+    EXPECT_EQ(rs->FieldCount(), 1);
     EXPECT_EQ(notes("Body = 'both'"), 1);
 
-    // A row count is no result set.
+    // A row count is no result set; a later statement still runs.
     long long affected = 0;
-    rs = conn->Execute("INSERT INTO tbNote (Body) VALUES (?); SELECT count(*) AS n FROM tbNote", {"counted"}, &affected);
+    rs = conn->Execute("INSERT INTO tbNote (Body) VALUES (?); SELECT count(*) AS n FROM tbNote; "
+                       "SELECT Code FROM tbItem; INSERT INTO tbNote (Body) VALUES ('later')",
+                       {"counted"}, &affected);
     ASSERT_EQ(rs->State(), 1);
     EXPECT_EQ(rs->Fields("n"), vb::Variant(2));
     EXPECT_EQ(affected, 1);
+    EXPECT_EQ(notes("Body = 'later'"), 1);
 }
 
 TEST_P(ConformanceTest, AnErrorAfterAResultSetFailsTheCallAndLeavesNothing) {
@@ -165,6 +171,119 @@ TEST_P(ConformanceTest, TransactionsCommitAndRollBack) {
     conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"unfinished"});
     conn->Close();
     EXPECT_EQ(notes("Body = 'unfinished'"), 0);
+}
+
+// A commit says done only when the database committed. Each backend is
+// brought, in its own way, to refuse the commit, to have rolled the
+// transaction back before it, or to leave its outcome unknown.
+TEST_P(ConformanceTest, ACommitSucceedsOnlyWhenTheDatabaseCommitted) {
+    const bool embedded = GetParam() == Backend::Embedded;
+    using Plant = std::function<void(ado::Connection&)>;
+    const struct {
+        const char* what;
+        int number;
+        Plant before;  // outside the transaction
+        Plant inside;  // after the transaction's first write
+    } cases[] = {
+        {"refused at the commit", ado::err::ProviderError,
+         [&](ado::Connection& c) {
+             if (embedded) c.Execute("PRAGMA foreign_keys = ON");
+         },
+         [](ado::Connection& c) { c.Execute("INSERT INTO tbLink (NoteID) VALUES (?)", {999}); }},
+        {"rolled back by the database before the commit", ado::err::TransactionAborted, {},
+         [&](ado::Connection& c) {
+             if (embedded) {
+                 // A full disk: SQLite undoes the whole transaction.
+                 c.Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(c.Execute("PRAGMA page_count")->Fields(0).asLong()));
+                 EXPECT_NE(errorOf([&] { c.Execute("INSERT INTO tbNote (Body) VALUES (?)", {QString(100000, u'x')}); }).number(), 0);
+             } else {
+                 // The call's savepoint gone, its failure aborts the transaction (SQLSTATE 25P02).
+                 EXPECT_NE(errorOf([&] { c.Execute("RELEASE SAVEPOINT sorvane_tx2; SELECT raiserror('Refused')"); }).number(), 0);
+             }
+             EXPECT_NE(errorOf([&] { c.Execute("INSERT INTO tbNote (Body) VALUES (?)", {"after"}); }).number(), 0);
+         }},
+        {"not confirmed", ado::err::CommitOutcomeUnknown, {},
+         [&](ado::Connection& c) {
+             if (embedded) {
+                 // An I/O error at the commit point, between the two catalog files.
+                 c.Execute("INSERT INTO Other..tbOther (ID, Name) VALUES (?, ?)", {9, "kept"});
+                 ado::sqlite::armCommitFault(ado::sqlite::CommitFault::Fail);
+             } else {
+                 c.Execute("INSERT INTO tbNote (Body) VALUES (?)", {"link lost at commit"});
+             }
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto c = open();
+        if (k.before) k.before(*c);
+        c->BeginTrans();
+        c->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"kept"});
+        k.inside(*c);
+        const vb::Error e = errorOf([&] { c->CommitTrans(); });
+        ado::sqlite::armCommitFault(ado::sqlite::CommitFault::None);
+        EXPECT_EQ(e.number(), k.number) << e.description().toStdString();
+        c->RollbackTrans();
+        EXPECT_EQ(notes("Body IN ('kept', 'after')"), 0);
+        // The connection goes on.
+        c->BeginTrans();
+        c->Execute("INSERT INTO tbNote (Body) VALUES (?)", {k.what});
+        c->CommitTrans();
+        EXPECT_EQ(notes(QStringLiteral("Body = '%1'").arg(k.what)), 1);
+    }
+}
+
+// A text reads back as it was stored, whatever its length; one the database
+// cannot store exactly is refused with a clear error and stores nothing.
+TEST_P(ConformanceTest, TextsOfAnyLengthReadBackExactly) {
+    const auto pattern = [](int n) {
+        QString t;
+        for (int i = 0; i < n; ++i) t += QChar(u'a' + i % 26);
+        return t;
+    };
+    const QString clef = QStringLiteral("\U0001D11E");
+    QString clefs;
+    for (int i = 0; i < 3000; ++i) clefs += clef;
+    const bool server = GetParam() == Backend::PostgresOdbc;
+    const struct {
+        const char* what;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"0", QString(), false},
+        {"1", pattern(1), false},
+        {"2047", pattern(2047), false},
+        {"2048", pattern(2048), false},
+        {"2049", pattern(2049), false},
+        {"4095", pattern(4095), false},
+        {"4096", pattern(4096), false},
+        {"100000", pattern(100000), false},
+        {"2048 two-byte characters", QString(2048, QChar(0xE4)), false},
+        {"2048 three-byte characters", QString(2048, QChar(0x68C0)), false},
+        {"non-BMP characters", clefs, false},
+        {"a character across the read buffer's end", pattern(2047) + clef + pattern(5), false},
+        {"a non-BMP character at the read buffer's end", pattern(2046) + clef, false},
+        {"a NUL", QStringLiteral("before") + QChar(0) + QStringLiteral("after"), server},
+        {"a lone surrogate", QStringLiteral("ab") + QChar(0xD834) + QStringLiteral("cd"), true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int before = notes();
+        if (k.refused) {
+            const vb::Error e = errorOf([&] { conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {k.text}); });
+            EXPECT_EQ(e.number(), ado::err::ProviderError);
+            EXPECT_TRUE(e.description().contains("cannot store")) << e.description().toStdString();
+            EXPECT_EQ(notes(), before);
+            continue;
+        }
+        auto rs = conn->CallProcedure("Note_Add", {k.text, 1.0, 1, vb::Variant::null(), vb::Variant::null()});
+        const int id = rs->Fields("NoteID").asLong();
+        const vb::Variant back = conn->Execute("SELECT Body FROM tbNote WHERE NoteID = ?", {id})->Fields("Body");
+        for (const vb::Variant& v : {rs->Fields("Body"), back}) {
+            EXPECT_EQ(v.asString().size(), k.text.size());
+            EXPECT_TRUE(v.asString() == k.text);
+        }
+    }
 }
 
 TEST_P(ConformanceTest, ReportTablesReadThroughTheSameConnectionPath) {

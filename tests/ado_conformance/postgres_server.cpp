@@ -130,6 +130,10 @@ void PostgresServer::stopInstance() { server.reset(); }
 
 PostgresServer::~PostgresServer() { stop(); }
 
+bool PostgresServer::required() {
+    return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
 QString PostgresServer::dataSource() const { return QStringLiteral("127.0.0.1,%1").arg(port_); }
 
 

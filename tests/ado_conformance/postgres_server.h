@@ -17,6 +17,9 @@ public:
     // machine cannot run it, with the reason in `whyNot`.
     static PostgresServer* instance(QString& whyNot);
     static void stopInstance();
+    // A CI machine has the server installed: there a test that needs it must
+    // run, and a server that cannot start fails it instead of skipping it.
+    static bool required();
 
     ~PostgresServer();
     PostgresServer(const PostgresServer&) = delete;

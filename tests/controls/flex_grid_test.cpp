@@ -3,7 +3,10 @@
 #include "platform/controls/controls.h"
 #include "platform/ui/test_operator.h"
 #include "platform/ui/ui.h"
+#include "tests/support/test_env.h"
 
+#include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +181,68 @@ TEST(FlexGrid, WithTheFocusItDrawsAFrameAndMarksTheCurrentCell) {
     EXPECT_FALSE(before);
     EXPECT_TRUE(with);
     EXPECT_TRUE(editorOnly);
+}
+
+// A picture pair: the grid with the focus, then while the remarks box has it.
+// Without the focus no focus frame shows and the current cell and the
+// selection are painted inactive, in the face colour, as Windows paints an
+// unfocused selection (typing into remarks looked like typing into the grid).
+TEST(FlexGrid, WithoutTheFocusItsCurrentCellAndSelectionLookInactive) {
+    class frmGridAndRemarks : public frmGrid {
+    public:
+        frmGridAndRemarks() { txtRemarks = add<ui::TextBox>("txtRemarks", 120, 3180, 5700, 315); }
+        ui::TextBox* txtRemarks = nullptr;
+    };
+    const struct {
+        const char* name;
+        int selectionMode;
+        int focusRect;
+    } cases[] = {
+        {"free", ui::flexSelectionFree, ui::flexFocusLight},
+        {"by_row", ui::flexSelectionByRow, ui::flexFocusNone},  // as the pick lists are
+        {"by_row_heavy", ui::flexSelectionByRow, ui::flexFocusHeavy},
+    };
+    const QColor highlight = ui::toQColor(ui::vbHighlight), face = ui::toQColor(ui::vbButtonFace);
+    const QString dir = testenv::binDir() + "/pictures/flex_grid";
+    QDir().mkpath(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = std::make_shared<frmGridAndRemarks>();
+        auto* g = f->grd;
+        g->setCols(3);
+        for (int i = 1; i <= 3; ++i) g->AddItem(QStringLiteral("R%1\ta\tb").arg(i));
+        g->setSelectionMode(c.selectionMode);
+        g->setFocusRect(c.focusRect);
+        QImage with, without;
+        QRect cell;
+        const auto shot = [&](QImage& img, const char* state) {
+            img = g->widget()->grab().toImage();
+            img.save(QStringLiteral("%1/%2_%3.png").arg(dir, c.name, state));
+        };
+        ui::TestOperator op;
+        op.on("frmGrid")
+            .clickCell("grdResults", 2, 1)
+            .run([&](ui::Form&) {
+                cell = QRect(ui::pixels(g->CellLeft()), ui::pixels(g->CellTop()), ui::pixels(g->CellWidth()),
+                             ui::pixels(g->CellHeight()));
+                shot(with, "focused");
+            })
+            .focus("txtRemarks")
+            .run([&](ui::Form&) { shot(without, "unfocused"); })
+            .close();
+        f->Show(ui::vbModal);
+        ASSERT_FALSE(without.isNull());
+        const auto count = [](const QImage& img, const QColor& colour) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == colour;
+            return n;
+        };
+        EXPECT_GT(count(with, highlight), 0) << "the focus frame";
+        EXPECT_EQ(count(without, highlight), 0);
+        // The current cell's inner top line, where the focus mark was: the face colour.
+        bool plainWithout = true;
+        for (int x = cell.left() + 2; x < cell.right() - 2; ++x) plainWithout &= without.pixelColor(x, cell.top() + 1) == face;
+        EXPECT_TRUE(plainWithout);
+    }
 }

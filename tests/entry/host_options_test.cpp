@@ -79,6 +79,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostOptionValues,
                                            BadValue{"--int-result", "", "a whole number"}),
                          [](const ::testing::TestParamInfo<BadValue>& i) { return std::to_string(i.index); });
 
+// The server's Integer holds -32768 to 32767: the ends are taken, one past is not.
+TEST(HostOptions, EachNumberTakesTheIntegerRangeToItsEnds) {
+    const struct {
+        const char* value;
+        bool taken;
+    } limits[] = {{"-32769", false}, {"-32768", true}, {"32767", true}, {"32768", false}};
+    for (const char* option : {"--entry-mode", "--int-result", "--top", "--left"}) {
+        for (const auto& l : limits) {
+            QString error;
+            const auto o = parse({option, l.value, "100020"}, &error);
+            EXPECT_EQ(o.has_value(), l.taken) << option << ' ' << l.value << ": " << error.toStdString();
+            if (!l.taken) {
+                EXPECT_TRUE(error.startsWith(QString(option) + " takes ")) << error.toStdString();
+            }
+        }
+    }
+}
+
 TEST(HostOptions, APositionOffEveryScreenIsRefused) {
     const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     auto at = [&](const char* top, const char* left) {

@@ -85,6 +85,34 @@ TEST_F(PatientHeaderTest, ARequestTheDatabaseDoesNotHoldHasNoHeader) {
     connection.Close();
 }
 
+// "Requested by" names the requesting doctor, else the request's physician.
+TEST_F(PatientHeaderTest, RequestedByIsTheRequestingDoctorElseThePhysician) {
+    const auto name = [this](const char* id) {
+        return scalar("SELECT DoctorName FROM Build_File..vwCoDoctorName WHERE DoctorID = ?", {id});
+    };
+    const struct {
+        vb::Variant doctorId;
+        vb::Variant physicianId;
+        QString shown;
+    } cases[] = {
+        {"D006", "D003", name("D006")},
+        {vb::Variant::null(), "D003", name("D003")},
+        {vb::Variant::null(), vb::Variant::null(), "-"},
+    };
+    ASSERT_FALSE(name("D003").isEmpty());
+    ado::Connection connection;
+    connection.Open(QStringLiteral("Provider=SQLOLEDB.8;Initial Catalog=LABORATORY;Data Source=") + folder_);
+    for (const auto& c : cases) {
+        execute("UPDATE tbLabRequest SET DoctorID = ?, PhysicianID = ? WHERE RequestNum = '100058'",
+                {c.doctorId, c.physicianId});
+        const auto info = host::readPatientHeader(connection, "100058");
+        ASSERT_TRUE(info);
+        const QString line = host::headerLines(*info).value(2);
+        EXPECT_TRUE(line.endsWith("      Requested by " + c.shown)) << line.toStdString();
+    }
+    connection.Close();
+}
+
 // Against a database server the host logs on with the user and password the
 // settings name, as the server does: no Windows login it cannot use here.
 TEST_F(PatientHeaderTest, TheHostLogsOnToADatabaseServerWithTheSettingsUser) {

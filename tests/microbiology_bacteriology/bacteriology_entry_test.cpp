@@ -14,6 +14,8 @@
 #include "platform/ui/text_box.h"
 #include "tests/microbiology_bacteriology/bacteriology_fixture.h"
 
+#include <QImage>
+
 namespace {
 
 using micro_test::BacteriologyTest;
@@ -174,6 +176,22 @@ TEST_F(BacteriologyEntry, AMarkedResultWhoseFirstRowIsUnmarkedReopensLockedAndAn
             EXPECT_EQ(m.txtSite->Text(), "Left antecubital vein");
         })
         .picture(micro_test::picture("bacteriology_reopened"))
+        .clickTab("SSTab1", 2)
+        .run([](ui::Form& f) {
+            // The locked groups look so: no black of an enabled caption.
+            const auto darkPixels = [](ui::Control* c) {
+                const QImage img = c->widget()->grab().toImage();
+                int n = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 0x30;
+                return n;
+            };
+            auto& m = micro(f);
+            EXPECT_GT(darkPixels(m.Option1[1]), 0);
+            EXPECT_EQ(darkPixels(m.Option1[0]), 0);
+            EXPECT_EQ(darkPixels(m.Option1[2]), 0);
+        })
+        .picture(micro_test::picture("bacteriology_locked_group"))
         .click("cmdSave");
     op.on("frmMedTech").close();
     op.on("frmReportViewer").close();

@@ -4,6 +4,7 @@
 #include "forms/numeric/cutoff/brastel.h"
 #include "forms/numeric/cutoff/frm_with_cutoff.h"
 #include "platform/controls/date_picker.h"
+#include "platform/controls/flex_grid.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/report/report_recorder.h"
 #include "platform/ui/frame.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/test_operator.h"
 #include "platform/ui/text_box.h"
 #include "tests/numeric_cutoff/cutoff_fixture.h"
+
+#include <QImage>
 
 namespace {
 
@@ -126,6 +129,52 @@ TEST_F(CutOffEntry, TheThresholdColumnFollowsThePatientsValue) {
                      "WHERE RequestNum = ?",
                      {"360003"}),
               "12|NON-REACTIVE|> 10.0 ng/mL");
+}
+
+// A picture pair of the result grid: the focus in its editor, then in the
+// remarks box. Without the focus the grid shows no focus frame and its editor
+// is painted inactive, so what is typed next plainly goes to the remarks
+// (results were typed into remarks while the grid looked focused).
+TEST_F(CutOffEntry, WithTheFocusInRemarksTheResultGridLooksInactive) {
+    struct Look {
+        QColor editor;  // beside the editor's text
+        QColor expected;
+        bool highlight = false;
+    };
+    const auto look = [](ui::Form& f) {
+        Look l;
+        const QImage editor = grid(f).editor()->widget()->grab().toImage();
+        l.editor = editor.pixelColor(editor.width() - 3, editor.height() / 2);
+        l.expected = ui::toQColor(grid(f).BackColor_TextEntry());
+        const QImage inner = grid(f).innerGrid()->widget()->grab().toImage();
+        for (int y = 0; y < inner.height(); ++y)
+            for (int x = 0; x < inner.width(); ++x) l.highlight |= inner.pixelColor(x, y) == ui::toQColor(ui::vbHighlight);
+        return l;
+    };
+    Look with, without;
+    ui::TestOperator op;
+    op.on("frmWithCutOff")
+        .type("txtAccNum", "S-24-0003")
+        .clickCell("grdEntry", 1, 2)
+        .keys("12.5")
+        .run([&](ui::Form& f) { with = look(f); })
+        .picture(picture("result_grid_focused"))
+        .focus("txtRemarks")
+        .keys("Hemolyzed")
+        .run([&](ui::Form& f) { without = look(f); })
+        .picture(picture("result_grid_in_remarks"))
+        .click("cmdSave");
+    op.on("frmMedTech").close();
+    op.on("frmReportViewer").close();
+
+    openRequest("360003");
+
+    EXPECT_EQ(with.editor, with.expected);
+    EXPECT_TRUE(with.highlight) << "the focus frame";
+    EXPECT_EQ(without.editor, ui::toQColor(ui::vbButtonFace));
+    EXPECT_FALSE(without.highlight);
+    EXPECT_EQ(scalar("SELECT PatientValue FROM tbLabCutOffResult WHERE RequestNum = ?", {"360003"}), "12.5");
+    EXPECT_EQ(scalar("SELECT Remarks FROM tbLabResultHeader WHERE RequestNum = ?", {"360003"}), "Hemolyzed");
 }
 
 TEST_F(CutOffEntry, CommonCodesFollowTheExaminationCode) {

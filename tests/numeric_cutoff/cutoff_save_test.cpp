@@ -12,6 +12,7 @@
 #include "tests/numeric_cutoff/cutoff_fixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 namespace {
@@ -87,6 +88,46 @@ TEST_F(CutOffSave, AClerksSaveLogsTheRequestWithoutVerifyingAndPrintsIt) {
     EXPECT_TRUE(text.contains("0.35")) << text.toStdString();
     EXPECT_TRUE(text.contains("NON - REACTIVE")) << text.toStdString();
     EXPECT_TRUE(text.contains("Index Value")) << text.toStdString();
+}
+
+// A clerk's Alt+V reached no button (Verify is disabled with its frame) and
+// typed a "v" over the selected result; the disabled buttons looked usable.
+TEST_F(CutOffSave, AClerksAltVTypesNothingAndTheMedTechButtonsLookDisabled) {
+    // Pixels of a button's black text (its edges are greys).
+    const auto darkPixels = [](ui::Control* c) {
+        const QImage img = c->widget()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 0x30;
+        return n;
+    };
+    ui::TestOperator op;
+    op.on("frmWithCutOff")
+        .type("txtAccNum", "S-24-0002")
+        .clickCell("grdEntry", 1, 2)
+        .keys("300")
+        .clickCell("grdEntry", 1, 4)
+        .clickCell("grdEntry", 1, 2)  // the result selected in its editor
+        .press("Alt+V")
+        .run([&](ui::Form& f) {
+            auto& form = cutOffForm(f);
+            EXPECT_EQ(grid(f).Text(), "300");
+            EXPECT_EQ(grid(f).TextMatrix(1, 2), "300");
+            EXPECT_GT(darkPixels(form.cmdSave), 0);
+            EXPECT_EQ(darkPixels(form.cmdVerify), 0);
+            EXPECT_EQ(darkPixels(form.cmdPrint), 0);
+        })
+        .picture(cutoff_test::outputFolder() + "/clerk_med_tech_disabled.png")
+        .click("cmdSave");
+    op.on("frmMedTech").close();
+    op.on("frmReportViewer").close();
+
+    openRequest("360002", Modes{.clerk = true, .employeeCode = "CLK01", .employeeName = "DE GUZMAN, ROSE"});
+
+    EXPECT_TRUE(op.messages().empty());
+    EXPECT_EQ(scalar("SELECT PatientValue FROM tbLabCutOffResult WHERE RequestNum = ?", {"360002"}), "300");
+    EXPECT_EQ(scalar("SELECT Verified FROM tbLabLogbook WHERE RequestNum = ?", {"360002"}), "0");
+    ASSERT_EQ(report::recorder::reports().size(), 1);
 }
 
 TEST_F(CutOffSave, VerifyAndSaveInVerifyModeVerifiesRequestsItLogsItself) {

@@ -62,7 +62,8 @@ TEST_P(FrameVerification, FollowsTheModeTheButtonAndTheLogbook) {
     const VerifyCase& c = GetParam();
     use(c.request, c.verifyMode);
     int seenMode = -1;
-    lab::SaveSequence save;
+    lab::SeenSaves seen;
+    lab::SaveSequence save(seen);
     ASSERT_TRUE(save.run({{c.request, [&](int saveMode) { seenMode = saveMode; }}}, c.verifyRequested, logbook(),
                          nullptr));
     EXPECT_EQ(seenMode, QString(c.request) == "360010" ? 1 : 0);
@@ -86,7 +87,8 @@ TEST_F(FrameSave, AFailingUnitRollsBackTheWholeSave) {
     use("360006", false);
     ui::TestOperator op;
     op.answer(ui::vbOK, "Data was not saved! Error: [row two]");
-    lab::SaveSequence save;
+    lab::SeenSaves seen;
+    lab::SaveSequence save(seen);
     const bool ok = save.run({{"360006", [](int) {}},
                               {"360007", [](int) { throw vb::Error(vb::err::ProviderError, "row two"); }}},
                              true, logbook(), nullptr);

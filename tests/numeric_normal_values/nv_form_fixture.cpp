@@ -35,7 +35,7 @@ void NormalValuesFormTest::SetUp() {
     settings::SaveSetting(settings::Application, settings::ConnectionSection, settings::UserKey, QString());
     lab::releaseSharedDialog<lab::frmSearchInstrument>();
     lab::releaseSharedDialog<lab::frmMedTech>();
-    report::recorder::start(outputFolder(QStringLiteral("pdf")));
+    report::recorder::start(testenv::freshDir(QStringLiteral("recorded")));  // this process's own
     report::recorder::clear();
 }
 

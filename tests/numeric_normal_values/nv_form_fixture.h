@@ -61,7 +61,7 @@ ui::Visit& clickCell(ui::Visit& v, int row, int col);
 // A row's cell text.
 QString cell(ui::Form& f, int row, int col);
 
-// Where the tests keep pictures and PDFs.
+// Where the tests keep pictures.
 QString outputFolder(const QString& kind);
 
 }  // namespace nvtest

@@ -30,6 +30,7 @@
 #include "forms/pathology/papsmear/frm_papsmear.h"
 #include "platform/ui/test_operator.h"
 #include "platform/vb/conversions.h"
+#include "tests/lost_update/other_workstation.h"
 #include "tests/support/form_scenario.h"
 
 #include <QStringList>
@@ -56,7 +57,7 @@ bool stampColumn(const QString& table, const QString& column) {
 
 // Tables that record each save (a log, the last edit, the sign-off) rather than the result.
 bool saveRecord(const QString& table) {
-    static const QStringList records{"tbLabMicroscopySaveLog", "tbLabResultLastEdit", "tbLabSignOff"};
+    static const QStringList records{"tbLabMicroscopySaveLog", "tbLabResultLastEdit", "tbLabSignOff", "tbLabSaveStamp"};
     return records.contains(table, Qt::CaseInsensitive);
 }
 
@@ -140,6 +141,31 @@ TEST_P(ReopenResave, AnUntouchedResaveStoresWhatWasSaved) {
     }
     for (const auto& [table, rows] : after)
         EXPECT_TRUE(before.count(table)) << table.toStdString() << " gained rows: " << rows.join("\n").toStdString();
+}
+
+// Every form's save runs the one check: a save that another workstation made
+// while the form was open refuses the form's save, which stores nothing (the
+// stamp stays the other's), and the form stays open until the user exits.
+TEST_P(ReopenResave, ASaveMadeElsewhereMeanwhileRefusesTheFormsSave) {
+    const SavedRequest& p = GetParam();
+    p.registerForm();
+    const QString request = QString::fromLatin1(p.request);
+    ui::TestOperator op;
+    if (p.way == SavedRequest::Way::Chooser) op.on("frmBethesda").click("optChoice", 0).click("cmdUse");
+    op.on(p.form)
+        .run([&](ui::Form&) { ASSERT_TRUE(lost_update::saveElsewhere(folder_, request, "S-OTHER")); })
+        .click("cmdSave")
+        .run([](ui::Form& f) { EXPECT_TRUE(f.isShown()); })
+        .click("cmdExam", 1);
+    op.answer(ui::vbOK, "This result was saved by " + lost_update::OtherName);
+    if (p.way == SavedRequest::Way::ClassName)
+        openByClassName(p.form, p.request, formtest::Modes{.editMode = true});
+    else
+        openRequest(p.request, formtest::Modes{.editMode = true});
+
+    EXPECT_EQ(op.messages().size(), 1u);
+    EXPECT_EQ(scalar("SELECT SaveCount || ' ' || SavedBy FROM tbLabSaveStamp WHERE RequestNum = ?", {request}),
+              "1 MT002");
 }
 
 // The layout-text form (frmMyFormat) has no save, so it has no row.

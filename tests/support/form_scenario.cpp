@@ -58,7 +58,9 @@ void FormScenarioTest::SetUp() {
     saveSetting(settings::ServerKey, folder_);
     saveSetting(settings::UserKey, QString());
     lab::releaseSharedDialog<lab::frmMedTech>();
-    report::recorder::start(outputFolder(area()));
+    // The printouts of this test process alone: another process printing in
+    // the same second never writes over one of them.
+    report::recorder::start(testenv::freshDir(area()));
     report::recorder::clear();
 }
 

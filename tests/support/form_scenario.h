@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of every result-form scenario test: a fresh copy of the demo
 // database for each test, the settings store pointing at it, the report
-// recorder writing the PDFs of the test's area, and the entry object the host
-// creates. A test opens a request as the laboratory module does and asserts
-// what the database holds once every window has closed.
+// recorder writing its PDFs into a folder of the test's own, and the entry
+// object the host creates. A test opens a request as the laboratory module
+// does and asserts what the database holds once every window has closed.
 //
 //     class StoneTest : public formtest::FormScenarioTest {
 //     protected:
@@ -35,7 +35,7 @@ struct Modes {
     QString employeeName = QStringLiteral("LIM, GRACE ANN");
 };
 
-// Where the pictures and report PDFs of an area's tests go.
+// Where the pictures of an area's tests go.
 QString outputFolder(const QString& area);
 
 class FormScenarioTest : public ::testing::Test {
@@ -46,7 +46,7 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    // The name of the area's pictures folder.
+    // The area's name: its pictures folder, and its printouts' folder in the HOME.
     virtual QString area() const = 0;
 
     // Show_ResultEntry for the request, through the entry object, with the

@@ -155,3 +155,38 @@ TEST(KeyPath, AccessKeyClicksTheButton) {
     EXPECT_EQ(f->saves, 1);
     EXPECT_EQ(f->savedAccNum, "A-7");
 }
+
+TEST(KeyPath, AnAccessKeyNoEnabledControlTakesTypesNothing) {
+    struct Case {
+        const char* field;
+        const char* key;
+    };
+    for (const Case& c : {Case{"txtMethod", "Alt+V"},   // the key of Verify, disabled with its frame
+                          Case{"txtRemarks", "Alt+Q"},  // no control's key
+                          Case{"txtNumber", "Alt+7"}, Case{"txtMethod", "Alt+Shift+P"}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.key);
+        auto f = std::make_shared<frmSample>();
+        f->fraMedTech->setEnabled(false);  // as a clerk's form has it
+        ui::TestOperator op;
+        QString text, where;
+        op.on("frmSample")
+            .type("txtAccNum", "A-1")
+            .type(c.field, "300")
+            .run([&](ui::Form& form) {
+                auto* box = form.control<ui::TextBox>(c.field);
+                box->setSelStart(0);
+                box->setSelLength(3);
+            })
+            .press(c.key)
+            .run([&](ui::Form& form) {
+                text = form.control<ui::TextBox>(c.field)->Text();
+                where = focused(form);
+            })
+            .close();
+        f->Show(ui::vbModal);
+        EXPECT_EQ(text, "300");
+        EXPECT_EQ(where, c.field);
+        EXPECT_FALSE(f->events.contains("cmdVerify_Click"));
+        EXPECT_EQ(op.beeps(), 0);
+    }
+}

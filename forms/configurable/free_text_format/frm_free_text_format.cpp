@@ -142,7 +142,7 @@ bool frmSpecificFormat::Build_Statements() {
         }
         return true;
     } catch (const std::exception& e) {
-        ShowSaveFailure(errorDescription(e), SaveFailureMessage::ErrorPrefix);
+        ShowSaveFailure(e, SaveFailureMessage::ErrorPrefix);
         return false;
     }
 }
@@ -160,7 +160,7 @@ bool frmSpecificFormat::Execute_Statements() {
                           pbarSave->setValue(pbarSave->Value() + 1);
                       }
                   }};
-    SaveSequence sequence(frameOptions().save);
+    SaveSequence sequence(seenSaves(), frameOptions().save);
     return sequence.run({unit}, VerifyRequested, logbookValues(), nullptr);
 }
 

@@ -53,8 +53,11 @@ public:
 protected:
     void setupResultArea() override;
     bool runSave() override;
+    QStringList savedRequests() override;
 
 private:
+    // The request exam row k saves: its grid's last column where the rows are several requests.
+    QString rowRequestNum(int k) const;
     void buildControls();
     void setupLegend();
     void ExamEntry_KeyPress(int16_t& KeyAscii);

@@ -51,7 +51,7 @@ bool frmNVExams::Build_Statements() {
         for (int k = 0; k < count; ++k) prepareRow(k, h);
         return true;
     } catch (const std::exception& e) {
-        ShowSaveFailure(errorDescription(e), SaveFailureMessage::ErrorPrefix);
+        ShowSaveFailure(e, SaveFailureMessage::ErrorPrefix);
         return false;
     }
 }
@@ -61,7 +61,7 @@ void frmNVExams::prepareRow(int k, const exams::CapturedHeader& h) {
     const int r = k + 1;
     const bool profile = c.FormType == QLatin1String("P");
     exams::ExamRowValues& row = RowValues[size_t(k)];
-    row.RowRequestNum = ExamEntry->Rows() > 2 && !profile ? ExamEntry->GetCell(r, ExamEntry->Cols() - 1) : c.RequestNum;
+    row.RowRequestNum = rowRequestNum(k);
     if (storesTypedText(FormatCode)) {
         row.ExamCode = ExamEntry->GetCell(r, 0);
         row.ResultEntry = ExamEntry->GetCell(r, 2);
@@ -82,9 +82,20 @@ void frmNVExams::prepareRow(int k, const exams::CapturedHeader& h) {
     }
 }
 
-bool frmNVExams::Execute_Statements() {
+QString frmNVExams::rowRequestNum(int k) const {
     const RequestContext& c = ctx();
-    const bool profile = c.FormType == QLatin1String("P");
+    // The rows of a profile are items of the form's own request.
+    if (c.FormType == QLatin1String("P") || ExamEntry->Rows() <= 2) return c.RequestNum;
+    return ExamEntry->GetCell(k + 1, ExamEntry->Cols() - 1);
+}
+
+QStringList frmNVExams::savedRequests() {
+    QStringList requests;
+    for (int k = 0; k <= LastRowIndex; ++k) requests.append(rowRequestNum(k));
+    return requests;
+}
+
+bool frmNVExams::Execute_Statements() {
     lblProgress->setVisible(true);
     pbarSave->setVisible(true);
     pbarSave->setMin(0);
@@ -93,7 +104,7 @@ bool frmNVExams::Execute_Statements() {
 
     std::vector<SaveUnit> units;
     for (int k = 0; k <= LastRowIndex; ++k) {
-        const QString request = profile ? c.RequestNum : RowValues[size_t(k)].RowRequestNum;
+        const QString request = rowRequestNum(k);
         units.push_back(SaveUnit{request, [this, k](int) {
                                      // The summary goes with the first row, inside the transaction.
                                      if (k == 0)
@@ -106,7 +117,7 @@ bool frmNVExams::Execute_Statements() {
                                      pbarSave->setValue(pbarSave->Value() + 1);
                                  }});
     }
-    SaveSequence sequence(frameOptions().save);
+    SaveSequence sequence(seenSaves(), frameOptions().save);
     return sequence.run(units, VerifyRequested, logbookValues(), nullptr);
 }
 

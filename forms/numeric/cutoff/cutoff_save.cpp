@@ -61,7 +61,7 @@ bool frmWithCutOff::Save_Widal() {
                                        cutoff::saveWidalValues(request, texts, cell, grdEntry->Rows(),
                                                                grdEntry->Cols()));
                   }};
-    SaveSequence sequence(frameOptions().save);
+    SaveSequence sequence(seenSaves(), frameOptions().save);
     const bool ok = sequence.run({unit}, VerifyRequested, logbook, reagents());
     if (ok) setMousePointer(ui::vbDefault);
     return ok;

@@ -60,6 +60,7 @@ protected:
     void loadReagentChoices() override;
     const ReagentSelection* reagents() const override;
     bool runSave() override;
+    QStringList savedRequests() override;  // the rows' requests
 
 private:
     void build();

@@ -8,6 +8,7 @@
 #include "entry/report/report_output.h"
 #include "entry/request_context.h"
 #include "forms/frame/transaction.h"
+#include "forms/numeric/normal_values/nv_columns.h"
 #include "forms/numeric/normal_values/nv_reagent_panel.h"
 #include "platform/ui/boundary.h"
 #include "platform/ui/msgbox.h"
@@ -28,6 +29,12 @@ void runPrepared(const frmWithNormalValues::PreparedCall& call) {
 
 bool frmWithNormalValues::runSave() { return SaveResultRows(grdEntry_->Rows() - 1); }
 
+QStringList frmWithNormalValues::savedRequests() {
+    QStringList requests;
+    for (int r = 1; r < grdEntry_->Rows(); ++r) requests.append(grdEntry_->TextMatrix(r, nv::col::RequestNum));
+    return requests;
+}
+
 bool frmWithNormalValues::SaveResultRows(int lastIndex) {
     ResultRows.assign(size_t(std::max(lastIndex, 0) + 1), nv::ResultRow{});
     SaveStatements.assign(ResultRows.size(), PreparedCall{});
@@ -35,7 +42,7 @@ bool frmWithNormalValues::SaveResultRows(int lastIndex) {
         header.capture();
         ctx().ResultMethod = header.txtMethod->Text();
         const bool verify = ctx().VerifyMode || VerifyRequested;
-        SaveTransaction transaction;
+        SaveTransaction transaction(seenSaves(), savedRequests());
         const int rows = grdEntry_->Rows();
         for (int r = 1; r < rows; ++r) {
             const size_t i = size_t(r - 1);
@@ -49,7 +56,7 @@ bool frmWithNormalValues::SaveResultRows(int lastIndex) {
         return true;
     } catch (const std::exception& e) {
         setMousePointer(ui::vbDefault);
-        ShowSaveFailure(errorDescription(e), SaveFailureMessage::ErrorPrefix);
+        ShowSaveFailure(e, SaveFailureMessage::ErrorPrefix);
         return false;
     }
 }
@@ -60,7 +67,7 @@ bool frmWithNormalValues::Save_Entries() {
     const int rows = grdEntry_->Rows();
     for (int i = 0; i + 1 < rows && size_t(i) < SaveStatements.size(); ++i) {
         const PreparedCall call = SaveStatements[size_t(i)];
-        const QString request = grdEntry_->TextMatrix(i + 1, 0);
+        const QString request = grdEntry_->TextMatrix(i + 1, nv::col::RequestNum);
         units.push_back(SaveUnit{request, [call](int) {
                                      if (!call.values.isEmpty()) runPrepared(call);
                                  }});
@@ -68,7 +75,7 @@ bool frmWithNormalValues::Save_Entries() {
     SaveRules rules = frameOptions().save;
     rules.reagentBooking = false;
     setMousePointer(ui::vbHourglass);
-    const bool ok = SaveSequence(rules).run(units, VerifyRequested, logbookValues(), nullptr);
+    const bool ok = SaveSequence(seenSaves(), rules).run(units, VerifyRequested, logbookValues(), nullptr);
     setMousePointer(ui::vbDefault);
     return ok;
 }

@@ -50,6 +50,16 @@ void OdbcBackend::connect() {
     SQLSMALLINT nameBytes = 0;
     if (ok(SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &nameBytes)))
         dialect_ = dialectOf(fromWide(name, qMin<qsizetype>(nameBytes, sizeof name - 2) / 2));
+    const QString required = requiredDriverOptions(dialect_);
+    if (!required.isEmpty() && !target_.connectionString.endsWith(required)) {
+        SQLDisconnect(dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        dbc_ = SQL_NULL_HDBC;
+        if (!target_.connectionString.endsWith(u';')) target_.connectionString += u';';
+        target_.connectionString += required;
+        connect();
+        return;
+    }
     lost_ = false;
     // A server waits for another session's lock as long as it takes, unless told otherwise.
     try {
@@ -113,22 +123,24 @@ ResultData OdbcBackend::run(const QString& sql, const QList<vb::Variant>& params
     Statement stmt(dbc_);
     BoundParameters bound;
     if (!ok(SQLPrepareW(stmt.get(), wide(sql), static_cast<SQLINTEGER>(sql.size())))) fail(SQL_HANDLE_STMT, stmt.get(), source);
-    if (!bound.bind(stmt.get(), params)) fail(SQL_HANDLE_STMT, stmt.get(), source);
+    if (!bound.bind(stmt.get(), params, storesNul(dialect_))) fail(SQL_HANDLE_STMT, stmt.get(), source);
     SQLRETURN rc = SQLExecute(stmt.get());
     ResultData result;
     // Every result of the batch is read: a row count is no result set, the
-    // last result set is the call's, and an error anywhere fails the call.
+    // first result set is the call's, and an error anywhere fails the call.
     while (rc != SQL_NO_DATA) {
         if (!ok(rc)) fail(SQL_HANDLE_STMT, stmt.get(), source);
         SQLSMALLINT count = 0;
         if (!ok(SQLNumResultCols(stmt.get(), &count))) fail(SQL_HANDLE_STMT, stmt.get(), source);
         if (count > 0) {
+            const bool first = !result.hasResultSet;
             ResultColumns cols;
-            if (!describeColumns(stmt.get(), count, cols)) fail(SQL_HANDLE_STMT, stmt.get(), source);
+            if (first && !describeColumns(stmt.get(), count, cols)) fail(SQL_HANDLE_STMT, stmt.get(), source);
             std::vector<Row> rows;
             SQLRETURN f;
             while ((f = SQLFetch(stmt.get())) != SQL_NO_DATA) {
                 if (!ok(f)) fail(SQL_HANDLE_STMT, stmt.get(), source);
+                if (!first) continue;  // a later set is read to its end only for its errors
                 Row row(static_cast<size_t>(count));
                 for (SQLSMALLINT c = 0; c < count; ++c)
                     if (!readValue(stmt.get(), static_cast<SQLUSMALLINT>(c + 1), cols.reads[static_cast<size_t>(c)],
@@ -136,9 +148,11 @@ ResultData OdbcBackend::run(const QString& sql, const QList<vb::Variant>& params
                         fail(SQL_HANDLE_STMT, stmt.get(), source);
                 rows.push_back(std::move(row));
             }
-            result.hasResultSet = true;
-            result.columns = cols.columns;
-            result.rows = std::move(rows);
+            if (first) {
+                result.hasResultSet = true;
+                result.columns = cols.columns;
+                result.rows = std::move(rows);
+            }
         } else {
             SQLLEN affected = -1;
             if (ok(SQLRowCount(stmt.get(), &affected)) && affected >= 0) result.recordsAffected = affected;
@@ -152,10 +166,11 @@ template <typename Body>
 ResultData OdbcBackend::atomically(Body body) {
     ensureConnected();
     const int level = depth_ + 1;
-    beginTransaction(level);
+    begin(level, false);
     ResultData result;
     try {
         result = body();
+        commit(level, false);
     } catch (...) {
         try {
             rollbackTransaction(level);
@@ -164,7 +179,6 @@ ResultData OdbcBackend::atomically(Body body) {
         }
         throw;
     }
-    commitTransaction(level);
     return result;
 }
 
@@ -182,24 +196,71 @@ void OdbcBackend::simple(const QString& sql) {
     if (!sql.isEmpty()) run(sql, {}, QString());
 }
 
-void OdbcBackend::beginTransaction(int level) {
+void OdbcBackend::beginTransaction(int level) { begin(level, true); }
+
+void OdbcBackend::commitTransaction(int level) { commit(level, true); }
+
+void OdbcBackend::begin(int level, bool marked) {
     ensureConnected();
-    if (level == 1 && driverTransactions(dialect_))
+    if (level == 1 && driverTransactions(dialect_)) {
         setAutocommit(false);
-    else
+        if (marked) {
+            try {
+                simple(transactionMark(dialect_));
+            } catch (const vb::Error&) {
+                abandon();
+                if (!lost_) SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+                throw;
+            }
+        }
+    } else {
         simple(transactionBegin(dialect_, level));
+    }
     depth_ = level;
 }
 
-void OdbcBackend::commitTransaction(int level) {
+void OdbcBackend::commit(int level, bool marked) {
     if (lost_) throw lostError(target_.server, QStringLiteral("the transaction is not committed"));
-    if (level == 1 && driverTransactions(dialect_)) {
-        endTransaction(SQL_COMMIT);
-        setAutocommit(true);
-    } else {
+    if (level > 1) {
         simple(transactionCommit(dialect_, level));
+        depth_ = level - 1;
+        return;
     }
-    depth_ = level - 1;
+    if (marked) {
+        try {
+            simple(transactionMarkCheck(dialect_));
+        } catch (const vb::Error& e) {
+            if (lost_) throw;  // before the commit was sent: not committed
+            abandon();
+            throw transactionAborted(e.description());
+        }
+    }
+    try {
+        if (driverTransactions(dialect_))
+            endTransaction(SQL_COMMIT);
+        else
+            simple(transactionCommit(dialect_, level));
+    } catch (const vb::Error& e) {
+        // The link broke while the server committed: it may have, or not.
+        if (lost_) throw commitOutcomeUnknown(e.description());
+        abandon();  // the server refused the commit
+        throw;
+    }
+    if (driverTransactions(dialect_)) setAutocommit(true);
+    depth_ = 0;
+}
+
+void OdbcBackend::abandon() {
+    if (lost_) return;
+    if (driverTransactions(dialect_)) {
+        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        return;
+    }
+    try {
+        simple(transactionRollback(dialect_, 1));
+    } catch (const vb::Error&) {
+        // Whatever is left, the caller's roll back ends it.
+    }
 }
 
 void OdbcBackend::rollbackTransaction(int level) {

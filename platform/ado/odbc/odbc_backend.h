@@ -1,8 +1,8 @@
 #pragma once
 // The server backend: a database server reached through the ODBC driver
 // manager (unixODBC). Statements and procedure calls run on the server with
-// their values bound; every result set a call produces is read, the last one
-// is its result (as with the embedded backend), row counts are no result sets,
+// their values bound; every result set a call produces is read, the first one
+// with columns is its result (as with the embedded backend), row counts are no result sets,
 // and an error at any point of a call fails the call. A call outside a
 // transaction runs in one of its own, so a failing call leaves nothing behind.
 #include "platform/ado/backend.h"
@@ -41,6 +41,13 @@ private:
     bool connectionDead() const;
     void setAutocommit(bool on);
     void endTransaction(SQLSMALLINT completion);
+    // `marked`: a transaction of the connection's own, whose commit checks
+    // first that the server still holds it (a call's own needs no check: it
+    // commits only when every statement succeeded).
+    void begin(int level, bool marked);
+    void commit(int level, bool marked);
+    // Ends the server's transaction after a failed commit, as far as it can.
+    void abandon();
     [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, const QString& source = {});
 
     OdbcTarget target_;

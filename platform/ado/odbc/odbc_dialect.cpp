@@ -72,6 +72,12 @@ QString callText(Dialect d, const QString& procedure, int argumentCount) {
 
 QString statementText(Dialect d, const QString& sql) { return d == Dialect::PostgreSql ? pgRewrite(sql) : sql; }
 
+QString requiredDriverOptions(Dialect d) {
+    return d == Dialect::PostgreSql ? QStringLiteral("Protocol=7.4-0") : QString();
+}
+
+bool storesNul(Dialect d) { return d == Dialect::SqlServer; }
+
 QString lockTimeoutStatement(Dialect d, int seconds) {
     return d == Dialect::SqlServer ? QStringLiteral("SET LOCK_TIMEOUT %1").arg(seconds * 1000)
                                    : QStringLiteral("SET lock_timeout = %1").arg(seconds * 1000);
@@ -100,6 +106,14 @@ QString transactionRollback(Dialect d, int level) {
                           : QStringLiteral("ROLLBACK TRANSACTION sorvane_tx%1").arg(level);
     return level == 1 ? QString()
                       : QStringLiteral("ROLLBACK TO SAVEPOINT sorvane_tx%1; RELEASE SAVEPOINT sorvane_tx%1").arg(level);
+}
+
+QString transactionMark(Dialect d) {
+    return d == Dialect::PostgreSql ? QStringLiteral("SAVEPOINT sorvane_tx1") : QString();
+}
+
+QString transactionMarkCheck(Dialect d) {
+    return d == Dialect::PostgreSql ? QStringLiteral("RELEASE SAVEPOINT sorvane_tx1") : QString();
 }
 
 }  // namespace ado::odbc

@@ -1,8 +1,10 @@
 #include "platform/ado/odbc/odbc_values.h"
 
 #include "platform/ado/odbc/odbc_handles.h"
+#include "platform/ado/stored_text.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,22 +71,36 @@ ColumnRead readOf(SQLSMALLINT type, SQLSMALLINT scale) {
     }
 }
 
+// A text is read in parts, each as long as the driver wrote it: the last
+// part by its length, a cut one up to the driver's terminator (found in a
+// buffer filled beforehand with a unit no driver writes past it), so neither
+// a value of exactly one buffer nor a character split at its end is lost.
 bool readText(SQLHSTMT stmt, SQLUSMALLINT column, vb::Variant& out) {
-    constexpr SQLLEN chars = 2048;
-    SQLWCHAR buffer[chars];
+    constexpr SQLLEN units = 2048;
+    constexpr SQLWCHAR unwritten = 0xFFFF;
+    std::vector<SQLWCHAR> buffer(static_cast<size_t>(units));
     QString text;
     for (;;) {
+        std::fill(buffer.begin(), buffer.end(), unwritten);
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
+        const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_WCHAR, buffer.data(), units * sizeof(SQLWCHAR), &indicator);
         if (rc == SQL_NO_DATA) break;
         if (!ok(rc)) return false;
         if (indicator == SQL_NULL_DATA) {
             out = vb::Variant::null();
             return true;
         }
-        const bool whole = indicator != SQL_NO_TOTAL && indicator < static_cast<SQLLEN>(sizeof buffer);
-        text += fromWide(buffer, whole ? indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)) : chars - 1);
-        if (rc == SQL_SUCCESS || whole) break;
+        const bool known = indicator != SQL_NO_TOTAL;
+        if (known && indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)) < units) {
+            text += fromWide(buffer.data(), indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)));
+            break;
+        }
+        qsizetype written = units;
+        while (written > 0 && buffer[static_cast<size_t>(written - 1)] == unwritten) --written;
+        if (written > 0 && buffer[static_cast<size_t>(written - 1)] == 0) --written;  // the terminator
+        text += fromWide(buffer.data(), written);
+        if (rc == SQL_SUCCESS) break;  // the rest fit
+        if (written == 0) return false;  // a driver that hands out nothing would never end
     }
     out = text;
     return true;
@@ -100,7 +116,10 @@ bool readFixed(SQLHSTMT stmt, SQLUSMALLINT column, SQLSMALLINT cType, T& value, 
 
 }  // namespace
 
-bool BoundParameters::bind(SQLHSTMT stmt, const QList<vb::Variant>& values) {
+bool BoundParameters::bind(SQLHSTMT stmt, const QList<vb::Variant>& values, bool storesNul) {
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (values[i].type() == vb::VarType::String)
+            checkStorableText(values[i].asString(), static_cast<int>(i + 1), storesNul);
     slots_.assign(static_cast<size_t>(values.size()), Slot{});
     for (qsizetype i = 0; i < values.size(); ++i) {
         const vb::Variant& v = values[i];

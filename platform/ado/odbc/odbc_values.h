@@ -16,8 +16,10 @@ namespace ado::odbc {
 class BoundParameters {
 public:
     // Binds `values` to the "?" of `stmt` in order; false with the failing
-    // call's return code left in the statement's diagnostics.
-    bool bind(SQLHSTMT stmt, const QList<vb::Variant>& values);
+    // call's return code left in the statement's diagnostics. A text the
+    // server cannot store exactly (a NUL where `storesNul` is false) fails
+    // with a vb::Error before anything is bound.
+    bool bind(SQLHSTMT stmt, const QList<vb::Variant>& values, bool storesNul);
 
 private:
     struct Slot {
