@@ -1,5 +1,6 @@
 // The host's request list search, one keystroke's query, on the demo
-// database and on one with 1,000,000 generated requests: the texts a
+// database and on one with 1,000,000 generated requests, without and with
+// the planner's statistics (taken when it was young): the texts a
 // technologist types (a request number as it grows, names, an examination,
 // nothing found), and beside them the single query the list ran before,
 // which read every request for any text.
@@ -31,13 +32,16 @@ const char* const OldQuery =
 struct Size {
     const char* label;
     std::function<QString()> folder;
+    bool oldSearchToo;
 };
-const Size sizes[] = {{"demo", benchdb::demoFolder}, {"1M", benchdb::largeFolder}};
+const Size sizes[] = {{"demo", benchdb::demoFolder, true},
+                      {"1M", benchdb::largeFolder, true},
+                      {"1M-statistics", benchdb::largeFolderWithStatistics, false}};
 
 // Typed texts: a request number key by key, surnames and first names
-// (common and rare), one letter, an examination, a text nothing matches.
+// (common and rare), one letter, an examination, texts nothing matches.
 const char* const Texts[] = {"",      "G",     "G05",   "G050",  "G050000", "G0500001", "C",   "CR",
-                             "CRU",   "CRUZ",  "ELENA", "O'BRIEN", "URINALYSIS", "TIME", "QXZ", "100058"};
+                             "CRU",   "CRUZ",  "ELENA", "O'BRIEN", "URINALYSIS", "TIME", "QXZ", "QX", "100058"};
 const char* const OldTexts[] = {"G05", "CRUZ", "QXZ"};
 
 void search(benchmark::State& state, const Size& size, const QString& text) {
@@ -65,6 +69,7 @@ void registerAll() {
             benchmark::RegisterBenchmark((std::string("Search/") + size.label + "/\"" + text + '"').c_str(),
                                          [&size, text](benchmark::State& s) { search(s, size, QString::fromUtf8(text)); })
                 ->Unit(benchmark::kMillisecond);
+        if (!size.oldSearchToo) continue;
         for (const char* text : OldTexts)
             benchmark::RegisterBenchmark((std::string("OldSearch/") + size.label + "/\"" + text + '"').c_str(),
                                          [&size, text](benchmark::State& s) { oldSearch(s, size, QString::fromUtf8(text)); })

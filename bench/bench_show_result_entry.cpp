@@ -1,5 +1,6 @@
-// Show_ResultEntry with the real cut-off form, on the
-// demo database and on one with 1,000,000 more generated requests: opening a
+// Show_ResultEntry with the real cut-off form, on the demo database and on
+// one with 1,000,000 more generated requests (without the planner's
+// statistics, and with statistics taken when it was young): opening a
 // request (up to the form shown; the operator closes it at once), a whole
 // save (sample number and result typed, Save, the sign-off dialog, the
 // report rendered into the preview), the report alone, and the memory an
@@ -108,8 +109,14 @@ void saveAndPrint(ui::Operator& op, const QString& formClass) {
 
 void BM_ShowResultEntry_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, openAndClose); }
 void BM_ShowResultEntry_1M(benchmark::State& state) { runRequest(state, benchdb::largeFolder, openAndClose); }
+void BM_ShowResultEntry_1MStatistics(benchmark::State& state) {
+    runRequest(state, benchdb::largeFolderWithStatistics, openAndClose);
+}
 void BM_SaveSignOffPrint_Demo(benchmark::State& state) { runRequest(state, benchdb::demoFolder, saveAndPrint); }
 void BM_SaveSignOffPrint_1M(benchmark::State& state) { runRequest(state, benchdb::largeFolder, saveAndPrint); }
+void BM_SaveSignOffPrint_1MStatistics(benchmark::State& state) {
+    runRequest(state, benchdb::largeFolderWithStatistics, saveAndPrint);
+}
 
 // The cut-off form's one-page report, from the print call to the preview
 // shown (the operator closes it at once), as the form prints it after a
@@ -146,24 +153,28 @@ double residentBytes() {
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0.0;
 }
 
-// Memory over 200 opens in one process: what the 10th open left against
-// the 200th (the figure is the growth; time per open is beside it).
+// Memory over the first 200 opens of the process: what the 10th open left
+// against the 200th (the figure is the growth; time per open is beside it).
+// Run it alone in a fresh process for each figure (--benchmark_filter=Memory):
+// a repetition in the same process starts where the last one ended.
 void BM_MemoryOver200Opens_Demo(benchmark::State& state) {
     ensureApplication();
     pointSettingsAt(benchdb::demoFolder());
     auto entry = std::static_pointer_cast<lab::clsResultEntry>(com::createObject(QStringLiteral("Sorvane.clsResultEntry")));
     ui::Operator op;
     op.setFailureHandler([&state](const QString& m) { state.SkipWithError(m.toStdString().c_str()); });
-    double after10 = 0, after200 = 0;
+    double after1 = 0, after10 = 0, after200 = 0;
     for (auto _ : state) {
         for (int i = 1; i <= 200; ++i) {
             openAndClose(op, QStringLiteral("frmWithCutOff"));
             entry->Show_ResultEntry(CutOffRequest, 0);
             op.clearRecords();
+            if (i == 1) after1 = residentBytes();
             if (i == 10) after10 = residentBytes();
         }
         after200 = residentBytes();
     }
+    state.counters["rss1_MB"] = after1 / 1e6;
     state.counters["rss10_MB"] = after10 / 1e6;
     state.counters["rss200_MB"] = after200 / 1e6;
     state.counters["growth_MB"] = (after200 - after10) / 1e6;
@@ -173,8 +184,10 @@ void BM_MemoryOver200Opens_Demo(benchmark::State& state) {
 BENCHMARK(BM_MemoryOver200Opens_Demo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShowResultEntry_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowResultEntry_1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowResultEntry_1MStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSignOffPrint_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSignOffPrint_1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSignOffPrint_1MStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreview_Demo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreview_1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportPreviewOwnConnection_Demo)->Unit(benchmark::kMillisecond);

@@ -37,9 +37,14 @@ void protectDatabase(const QString& folder);
 bool ensureDatabase(const QString& folder, bool demoData);
 
 // Adds `count` generated requests (with their patients, visits, and a logbook
-// row and saved result header for every second one) to the database in
-// `folder`, in one transaction. Request numbers are "G" and seven digits,
-// continuing after the generated requests already there.
+// row and saved result header for every second one, and a reagent booked on
+// the stock card for each) to the database in `folder`, in one transaction.
+// Request numbers are "G" and seven digits, continuing after the generated
+// requests already there.
 void generateRequests(const QString& folder, int count);
+
+// The planner's statistics of every catalog (ANALYZE), as an administrator
+// may take them.
+void takeStatistics(const QString& folder);
 
 }  // namespace labdb

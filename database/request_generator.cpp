@@ -62,6 +62,15 @@ void generateRequests(const QString& folder, int count) {
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {req, QStringLiteral("CH") + req, hosp, visit, exams[k % exams.size()], when, doctor(k),
                           doctor(0), doctor(1), doctor(2), doctor(3)});
+            // Every request's reagent booking, as a save leaves it: the stock card
+            // grows as fast as the requests.
+            conn.Execute(QStringLiteral("INSERT INTO Inventory..tbStockCard (Arg01, Arg02, Arg03, Arg04, Arg05, Arg06, "
+                                        "Arg07, Arg08, Arg09, Arg10, Arg11, Arg12, Arg14, Arg15, Arg16, Arg17, Arg18) "
+                                        "VALUES ('CS', ?, ?, ?, ?, 'CS', ?, 1, 0, 1, 'MT001', 'PRN', 'D', 'MT001', "
+                                        "'LAB-HEMA', 'LAB-HEMA', 'OPD')"),
+                         {QStringLiteral("MR%1").arg(201 + k % 8), QStringLiteral("L") + req,
+                          QStringLiteral("I%1").arg(201 + k % 16, 4, 10, QChar(u'0')), when.date().toString(QStringLiteral("MM/dd/yyyy")),
+                          QStringLiteral("CH") + req});
             if (k % 2 == 0) {
                 conn.Execute(QStringLiteral("INSERT INTO tbLabLogbook (RequestNum, IDNum, LoggedBy, SampleSubmitted, LRATime, "
                                             "AccessionNum, LoggedAt) VALUES (?, ?, 'MT001', ?, ?, ?, ?)"),
@@ -77,9 +86,14 @@ void generateRequests(const QString& folder, int count) {
         conn.RollbackTrans();
         throw;
     }
-    // No ANALYZE: a laboratory's database has no statistics, and statistics
-    // taken here, with the result and stock card tables nearly empty, would
-    // give the benchmarks plans that no laboratory runs.
+    // No ANALYZE here: a laboratory's database has none until an administrator
+    // takes them (takeStatistics).
+}
+
+void takeStatistics(const QString& folder) {
+    ado::Connection conn;
+    conn.Open(connectionString(folder));
+    conn.Execute(QStringLiteral("ANALYZE"));
 }
 
 }  // namespace labdb

@@ -12,7 +12,8 @@ namespace {
 
 int usage() {
     std::fputs("usage: sorvane-db create [--demo] DIR    create the catalogs (with the demo data)\n"
-               "       sorvane-db generate DIR N         add N generated requests\n",
+               "       sorvane-db generate DIR N         add N generated requests\n"
+               "       sorvane-db analyze DIR            take the planner's statistics (ANALYZE)\n",
                stderr);
     return 2;
 }
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
             labdb::generateRequests(args[0], n);
             std::printf("Added %d requests to %s (%lld ms)\n", n, qPrintable(args[0]),
                         static_cast<long long>(timer.elapsed()));
+        } else if (command == QLatin1String("analyze")) {
+            if (args.size() != 1) return usage();
+            labdb::takeStatistics(args[0]);
+            std::printf("Statistics of %s taken (%lld ms)\n", qPrintable(args[0]), static_cast<long long>(timer.elapsed()));
         } else {
             return usage();
         }

@@ -61,4 +61,6 @@ void AddStockCard(const QString& v1, const QString& v2, const QString& v3, const
     threadConnection().CallProcedure(QStringLiteral("Inventory.dbo.Drug_AddStockCard"), args);
 }
 
+void ReserveStockCard() { threadConnection().ReserveCatalog(QStringLiteral("Inventory")); }
+
 }  // namespace lab

@@ -36,6 +36,11 @@ void AddStockCard(const QString& v1, const QString& v2, const QString& v3, const
                   const QString& v28, const QString& v29, int16_t v30, const QString& v31,
                   const QString& v32, const QString& v33);
 
+// Inside the save's transaction: takes the stock card's write lock before the
+// booking reads the stock card, so that a busy inventory makes the save wait
+// here rather than fail at the first booked item.
+void ReserveStockCard();
+
 // The key code when its character (case-insensitively) is allowed, or
 // Backspace when allowBackspace; otherwise beeps and returns 0.
 int16_t FilterKey(int16_t keyAscii, const QString& allowed, bool allowBackspace);

@@ -84,9 +84,11 @@ Numbers byNumber(ado::Connection& c, const QString& text, const vb::Variant& lim
 
 // The examinations are few: their names are read whole, and the requests of
 // each one come from the index in number order (the limit stops each early).
+// The index is named: with statistics the planner would rather walk every
+// request in number order, testing each one's examination.
 Numbers byExamination(ado::Connection& c, const QString& text, const vb::Variant& limit) {
     return numbers(c.Execute(
-        QStringLiteral("SELECT RequestNum FROM tbLabRequest"
+        QStringLiteral("SELECT RequestNum FROM tbLabRequest INDEXED BY ixLabRequest_ExamCode"
                        " WHERE ExamCode IN (SELECT Code FROM Build_File..tbCoLabExam WHERE ExamName LIKE ? ESCAPE '\\')"
                        " ORDER BY RequestNum LIMIT ?"),
         {containsPattern(text), limit}));
@@ -151,15 +153,18 @@ Numbers byPatient(ado::Connection& c, const QString& text, int limit) {
                                       {jsonArray(trigrams)});
             matches = rs->Fields(0).toLong() == trigrams.size() ? rs->Fields(1).toDouble() : 0.0;
         } else {
-            matches = c.Execute(QStringLiteral("SELECT count(*) FROM (") + m.patients + QStringLiteral(" LIMIT ?)"),
-                                {m.patientArgs.at(0), m.patientArgs.at(1), vb::Variant(turn + 1)})
+            // Counted in the name index alone (no patient row is read).
+            matches = c.Execute(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM Patient_Data..tbPatient"
+                                               " WHERE LastName >= ? AND LastName < ? LIMIT ?)"),
+                                {m.patientArgs.at(0), m.patientArgs.at(1), vb::Variant(int32_t(turn) + 1)})
                           ->Fields(0)
                           .toDouble();
         }
         if (matches < turn) {
             QList<vb::Variant> args = m.patientArgs;
             args << vb::Variant(int32_t(limit));
-            return numbers(c.Execute(QStringLiteral("SELECT RequestNum FROM tbLabRequest WHERE HospNum IN (") + m.patients +
+            return numbers(c.Execute(QStringLiteral("SELECT RequestNum FROM tbLabRequest INDEXED BY ixLabRequest_HospNum"
+                                                    " WHERE HospNum IN (") + m.patients +
                                          QStringLiteral(") ORDER BY RequestNum LIMIT ?"),
                                      args));
         }

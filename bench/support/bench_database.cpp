@@ -20,12 +20,13 @@ QString root() {
     return temp->path();
 }
 
-QString make(const QString& name, int generated) {
+QString make(const QString& name, int generated, bool statistics = false) {
     const QString folder = root() + u'/' + name;
     if (labdb::databaseExists(folder)) return folder;
     QElapsedTimer t;
     t.start();
     labdb::createDatabase(folder, true);
+    if (statistics) labdb::takeStatistics(folder);
     if (generated > 0) labdb::generateRequests(folder, generated);
     std::fprintf(stderr, "[bench] %s database ready in %lld ms\n", qPrintable(name), static_cast<long long>(t.elapsed()));
     return folder;
@@ -40,6 +41,11 @@ QString demoFolder() {
 
 QString largeFolder() {
     static const QString f = make(QStringLiteral("large"), LargeRequests);
+    return f;
+}
+
+QString largeFolderWithStatistics() {
+    static const QString f = make(QStringLiteral("large-statistics"), LargeRequests, true);
     return f;
 }
 

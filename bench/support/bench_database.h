@@ -10,8 +10,13 @@ namespace benchdb {
 inline constexpr int LargeRequests = 1000000;
 
 QString demoFolder();
-// The demo database plus `LargeRequests` generated ones ("G0000001" ...).
+// The demo database plus `LargeRequests` generated ones ("G0000001" ...),
+// each with a reagent booked on the stock card.
 QString largeFolder();
+// The same with the planner's statistics taken when it held the demo data
+// alone (an ANALYZE on a young database, stale ever after): the plans must
+// not change.
+QString largeFolderWithStatistics();
 // A request number in the middle of the generated ones.
 QString largeRequest();
 

@@ -114,11 +114,13 @@ GO
 
 -- The reagent consumption already booked on the stock card for a request
 -- (@Reference is "L" and the request number): one row per reagent booked.
+-- The index is named: with statistics taken while the stock card was small,
+-- the planner would read the whole stock card.
 CREATE PROCEDURE Lab_CheckReagents @RefNum, @Reference
 AS
   SELECT substr(c.Arg02, 2) AS ReagentCode, r.Reagent AS MachineDescription, r.Reagent AS Reagent,
          count(*) AS ItemCount
-  FROM Inventory..tbStockCard c
+  FROM Inventory..tbStockCard c INDEXED BY ixStockCard_Reference
        LEFT JOIN Build_File..TbCoLabReagents r ON 'M' || r.ReagentCode = c.Arg02
   WHERE c.Arg07 = @RefNum AND c.Arg03 = @Reference
   GROUP BY c.Arg02

@@ -57,6 +57,7 @@ bool PostReagentConsumption(const ReagentSelection& reagents) {
     const RequestContext& c = ctx();
     if (reagents.comboText().isEmpty() || vb::Trim(c.ReagentCode).isEmpty()) return false;
     const QString reference = QStringLiteral("L") + c.RequestNum;
+    ReserveStockCard();
     if (!runProcedure(QStringLiteral("Lab_CheckReagents"), {c.RefNum, reference}).isEmpty()) return false;
     const QString document = QStringLiteral("M") + reagents.chosenReagentCode();
     const QString today = vb::Format(vb::Variant(vb::DateTime::today()), QStringLiteral("Short Date"));

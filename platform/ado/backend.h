@@ -32,6 +32,10 @@ public:
     virtual void beginTransaction(int level) = 0;
     virtual void commitTransaction(int level) = 0;
     virtual void rollbackTransaction(int level) = 0;
+    // Inside a transaction, takes the write lock of `catalog` now, waiting for
+    // another connection as a write would, before the transaction reads it.
+    // A server that locks rows has nothing to do.
+    virtual void reserveCatalog(const QString& catalog) { (void)catalog; }
 };
 
 // The backend a connection string selects. A Data Source naming a folder that

@@ -63,6 +63,11 @@ int Connection::BeginTrans() {
     return ++depth_;
 }
 
+void Connection::ReserveCatalog(const QString& catalog) {
+    Backend& b = backend();
+    if (depth_ > 0) b.reserveCatalog(catalog);
+}
+
 void Connection::CommitTrans() {
     Backend& b = backend();
     if (depth_ == 0) throw vb::Error(err::NoTransaction, QStringLiteral("No transaction is active."));

@@ -49,6 +49,10 @@ public:
     void CommitTrans();
     void RollbackTrans();
     int TransactionDepth() const { return depth_; }
+    // Inside a transaction, takes the write lock of a catalog that the
+    // transaction will read before it writes it (waiting for another
+    // connection as a write would); outside one it does nothing.
+    void ReserveCatalog(const QString& catalog);
 
     // The open backend (3704 when closed).
     Backend& backend() const;

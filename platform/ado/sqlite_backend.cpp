@@ -328,9 +328,56 @@ void SqliteBackend::simple(const QString& sql) {
     if (rc != SQLITE_DONE) handle_->fail();
 }
 
+// A transaction takes the write lock of its main catalog at once and of the
+// other catalogs only when it writes them: when a commit finds more than one
+// catalog in write state, SQLite takes the slower commit through a
+// super-journal (three more syncs), even for catalogs that nothing changed.
+// The main catalog's lock is taken before anything is read, so the busy wait
+// applies to it; a catalog read before it is written must be reserved first
+// (reserveCatalog), or its lock upgrade fails busy at once.
 void SqliteBackend::beginTransaction(int level) {
     if (ended_) throw transactionAborted();
-    simple(level == 1 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT sorvane_tx%1").arg(level));
+    if (level != 1) {
+        simple(QStringLiteral("SAVEPOINT sorvane_tx%1").arg(level));
+        return;
+    }
+    if (!lockable(QStringLiteral("main"))) {
+        simple(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    simple(QStringLiteral("BEGIN"));
+    try {
+        lock(QStringLiteral("main"));
+    } catch (...) {
+        simple(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+bool SqliteBackend::lockable(const QString& schema) {
+    // The procedures table, which only the loader writes, takes the no-op write
+    // (a catalog without it is locked when first written).
+    try {
+        prepare(lockStatement(schema));
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+QString SqliteBackend::lockStatement(const QString& schema) {
+    return QStringLiteral("DELETE FROM %1.sorvane_procedures WHERE 0").arg(sql::quoteName(schema));
+}
+
+void SqliteBackend::lock(const QString& schema) { simple(lockStatement(schema)); }
+
+void SqliteBackend::reserveCatalog(const QString& catalog) {
+    if (!handle_->inTransaction()) return;
+    const std::optional<QString> schema = map_.schemaOf(catalog);
+    if (!schema) throw databaseError(QStringLiteral("Database '%1' does not exist.").arg(catalog));
+    const QByteArray name = schema->toUtf8();
+    if (sqlite3_txn_state(handle_->db(), name.constData()) != SQLITE_TXN_NONE) return;  // too late or done
+    if (lockable(*schema)) lock(*schema);
 }
 
 void SqliteBackend::commitTransaction(int level) {

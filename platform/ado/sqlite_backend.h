@@ -35,6 +35,7 @@ public:
     void beginTransaction(int level) override;
     void commitTransaction(int level) override;
     void rollbackTransaction(int level) override;
+    void reserveCatalog(const QString& catalog) override;
 
     Handle& handle() { return *handle_; }
     const sql::CatalogMap& catalogs() const { return map_; }
@@ -81,6 +82,10 @@ private:
     template <typename Body>
     ResultData watched(Body body);
     void simple(const QString& sql);
+    // The no-op write that takes a catalog's write lock (schema "main" or an attached name).
+    static QString lockStatement(const QString& schema);
+    bool lockable(const QString& schema);
+    void lock(const QString& schema);
 
     std::unique_ptr<Handle> handle_;
     sql::CatalogMap map_;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <mutex>
 #include <sqlite3.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ struct File {
     sqlite3_file base;
     sqlite3_file* real;    // the system layer's file, right after this one
     std::string* catalog;  // the catalog file a catalog or its write-ahead log belongs to; null for journals
+    std::string* journal;  // a journal opened to be made if missing, until its first sync
 };
 
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -26,6 +28,19 @@ sqlite3_vfs* real(sqlite3_vfs* v) { return static_cast<sqlite3_vfs*>(v->pAppData
 // The armed fault, and the catalog file the commit wrote first.
 std::atomic<int> armedFault{0};
 std::mutex faultMutex;
+
+// The system layer syncs a journal's folder on the first sync after every
+// open that may make the file, so that a journal just made is found after a
+// power cut. A journal is closed after each transaction and opened again for
+// the next: once this process has synced its folder, it is opened without
+// being made, and its commits save that sync.
+std::mutex journalsMutex;
+std::set<std::string> journalsInFolder;
+
+bool folderHolds(const std::string& journal) {
+    std::lock_guard lock(journalsMutex);
+    return journalsInFolder.count(journal) != 0;
+}
 std::string firstWritten;
 
 // Whether this write to a catalog file is the one the fault stops.
@@ -58,6 +73,8 @@ int fileClose(sqlite3_file* f) {
     const int rc = file->real->pMethods->xClose(file->real);
     delete file->catalog;
     file->catalog = nullptr;
+    delete file->journal;
+    file->journal = nullptr;
     return rc;
 }
 int fileRead(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); }
@@ -66,7 +83,22 @@ int fileWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
     return real(f)->pMethods->xWrite(real(f), p, n, at);
 }
 int fileTruncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-int fileSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+std::atomic<long long> syncs{0};
+
+int fileSync(sqlite3_file* f, int flags) {
+    auto* file = reinterpret_cast<File*>(f);
+    syncs.fetch_add(file->journal ? 2 : 1, std::memory_order_relaxed);
+    const int rc = real(f)->pMethods->xSync(real(f), flags);
+    if (file->journal) {
+        if (rc == SQLITE_OK) {
+            std::lock_guard lock(journalsMutex);
+            journalsInFolder.insert(*file->journal);
+        }
+        delete file->journal;
+        file->journal = nullptr;
+    }
+    return rc;
+}
 int fileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
 int fileLock(sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); }
 int fileUnlock(sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real(f), level); }
@@ -116,8 +148,20 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     auto* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->catalog = nullptr;
+    file->journal = nullptr;
     file->base.pMethods = nullptr;
-    const int rc = real(vfs)->xOpen(real(vfs), name, file->real, flags, outFlags);
+    constexpr int journals = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
+    const bool makes = name && (flags & SQLITE_OPEN_CREATE) && (flags & journals);
+    int rc = SQLITE_CANTOPEN;
+    if (makes && (flags & SQLITE_OPEN_MAIN_JOURNAL) && folderHolds(name)) {
+        rc = real(vfs)->xOpen(real(vfs), name, file->real, flags & ~SQLITE_OPEN_CREATE, outFlags);
+        if (rc != SQLITE_OK && file->real->pMethods) file->real->pMethods->xClose(file->real);
+    }
+    if (rc != SQLITE_OK) {  // (removed meanwhile: made again, and its folder synced)
+        file->real->pMethods = nullptr;
+        rc = real(vfs)->xOpen(real(vfs), name, file->real, flags, outFlags);
+        if (makes) file->journal = new std::string(name);
+    }
     if (!file->real->pMethods) return rc;
     file->base.pMethods = methodsFor(file->real->pMethods);
     if (rc != SQLITE_OK || !name) return rc;
@@ -132,7 +176,10 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     return rc;
 }
 
-int vfsDelete(sqlite3_vfs* v, const char* name, int syncDir) { return real(v)->xDelete(real(v), name, syncDir); }
+int vfsDelete(sqlite3_vfs* v, const char* name, int syncDir) {
+    if (syncDir) syncs.fetch_add(1, std::memory_order_relaxed);
+    return real(v)->xDelete(real(v), name, syncDir);
+}
 int vfsAccess(sqlite3_vfs* v, const char* name, int flags, int* out) {
     return real(v)->xAccess(real(v), name, flags, out);
 }
@@ -191,6 +238,8 @@ const char* vfsName() {
     std::call_once(once, registerShim);
     return Name;
 }
+
+long long syncCount() { return syncs.load(std::memory_order_relaxed); }
 
 void armCommitFault(CommitFault fault) {
     std::lock_guard lock(faultMutex);

@@ -20,6 +20,11 @@ enum class CommitFault {
     Kill,  // the process ends there at once, as by kill -9
 };
 
+// How many times a file or a folder was synced to the disk so far in this
+// process: a catalog file, a journal, and the folder when a journal was made
+// or a super-journal removed.
+long long syncCount();
+
 // Arms the fault (None disarms it); it strikes once.
 void armCommitFault(CommitFault fault);
 

@@ -114,6 +114,51 @@ TEST_F(DataSafety, AWriteWaitsABoundedTimeForAnotherConnectionsLockThenSaysTheDa
     EXPECT_EQ(counts(), "2|2");
 }
 
+TEST_F(DataSafety, ATransactionThatWritesOneCatalogCommitsThatFileAlone) {
+    // A one-file commit syncs its journal twice, the catalog, and the emptied
+    // journal: four (the folder too when the journal is first made). Every
+    // attached catalog in write state made it a commit through a
+    // super-journal, and a journal opened again synced the folder each time.
+    for (int save = 1; save <= 2; ++save) {
+        const long long before = ado::sqlite::syncCount();
+        conn->BeginTrans();
+        conn->Execute("SELECT count(*) FROM Other..tbOther");  // read, not written
+        conn->Execute("INSERT INTO tbNote (Body) VALUES ('saved')");
+        conn->CommitTrans();
+        EXPECT_LE(ado::sqlite::syncCount() - before, save == 1 ? 5 : 4) << "save " << save;
+    }
+    EXPECT_EQ(counts(), "2|2");
+}
+
+TEST_F(DataSafety, AReservedCatalogWaitsForAnotherConnectionsLockEvenWhenReadBeforeItIsWritten) {
+    ado::sqlite::setBusyTimeout(300);
+    // Another program writing that catalog file alone.
+    ado::sqlite::Handle other(folder + "/Other.db", false);
+    other.exec("BEGIN; INSERT INTO tbOther (ID, Name) VALUES (7, 'other')");
+
+    ado::Connection mine;
+    mine.Open(adotest::connectionString(folder));
+    const auto readThenWrite = [&] {
+        mine.BeginTrans();
+        mine.Execute("INSERT INTO tbNote (Body) VALUES ('mine')");
+        mine.ReserveCatalog("Other");
+        mine.Execute("SELECT count(*) FROM Other..tbOther");
+        mine.Execute("INSERT INTO Other..tbOther (ID, Name) VALUES (8, 'mine')");
+        mine.CommitTrans();
+    };
+    QElapsedTimer t;
+    t.start();
+    const vb::Error e = errorOf(readThenWrite);
+    EXPECT_EQ(e.number(), ado::err::DatabaseBusy);
+    EXPECT_GE(t.elapsed(), 250);
+    EXPECT_LT(t.elapsed(), 3000);
+    mine.RollbackTrans();
+
+    other.exec("COMMIT");
+    readThenWrite();
+    EXPECT_EQ(counts(), "1|4");
+}
+
 TEST_F(DataSafety, CatalogFilesAndJournalsAreTheOwnersAloneWhateverTheUmask) {
     struct NoUmask {
         mode_t old = ::umask(0);

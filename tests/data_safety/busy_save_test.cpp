@@ -10,12 +10,23 @@
 #include "tests/data_safety/safety_fixture.h"
 
 #include <QElapsedTimer>
+#include <optional>
 
 namespace {
 
 using safety_test::SafetyTest;
 
-class BusySave : public SafetyTest {
+// What holds the database when Save is pressed: another workstation's save
+// writing LABORATORY, which every save writes first, or another program
+// writing the stock card alone, which the save reads before it books its
+// reagent there. Each holds its catalog file's write lock.
+struct Holder {
+    const char* name;
+    const char* catalog;
+    const char* statement;
+};
+
+class BusySave : public SafetyTest, public ::testing::WithParamInterface<Holder> {
 protected:
     void TearDown() override {
         ado::sqlite::setBusyTimeout(5000);
@@ -23,17 +34,16 @@ protected:
     }
 };
 
-TEST_F(BusySave, WaitsThenSaysAnotherWorkstationIsSavingAndSaveAgainWorks) {
+TEST_P(BusySave, WaitsThenSaysAnotherWorkstationIsSavingAndSaveAgainWorks) {
     ado::sqlite::setBusyTimeout(300);
-    ado::Connection other;  // the other workstation, in the middle of its save
-    other.Open(labdb::connectionString(folder_));
+    std::optional<ado::sqlite::Handle> other;
 
     ui::TestOperator op;
     auto& visit = op.on("frmWithCutOff");
     safety_test::typeResult(visit, "S-24-0002")
         .run([&](ui::Form&) {
-            other.BeginTrans();
-            other.Execute("UPDATE tbLabRequest SET Status = Status WHERE RequestNum = '100001'");
+            other.emplace(folder_ + u'/' + QLatin1String(GetParam().catalog) + QStringLiteral(".db"), false);
+            other->exec(QStringLiteral("BEGIN; ") + QLatin1String(GetParam().statement));
         })
         .click("cmdSave")
         .run([&](ui::Form& f) {
@@ -42,7 +52,8 @@ TEST_F(BusySave, WaitsThenSaysAnotherWorkstationIsSavingAndSaveAgainWorks) {
             EXPECT_EQ(form.header.txtAccNum->Text(), "S-24-0002");
             EXPECT_TRUE(form.cmdSave->Enabled());
             EXPECT_EQ(count("tbLabLogbook", "360002"), 0);
-            other.CommitTrans();  // the other workstation is done
+            EXPECT_EQ(scalar("SELECT count(*) FROM Inventory..tbStockCard WHERE Arg03 = 'L360002'"), "0");
+            other->exec(QStringLiteral("COMMIT"));  // the other is done
         })
         .click("cmdSave");
     op.answer(ui::vbOK, lab::BusyDatabaseMessage);
@@ -61,5 +72,12 @@ TEST_F(BusySave, WaitsThenSaysAnotherWorkstationIsSavingAndSaveAgainWorks) {
     EXPECT_EQ(scalar("SELECT AccessionNum FROM tbLabLogbook WHERE RequestNum = ?", {"360002"}), "S-24-0002");
     EXPECT_EQ(scalar("SELECT count(*) FROM Inventory..tbStockCard WHERE Arg03 = 'L360002'"), "2");
 }
+
+INSTANTIATE_TEST_SUITE_P(Holders, BusySave,
+                         ::testing::Values(Holder{"Laboratory", "LABORATORY",
+                                                  "UPDATE tbLabRequest SET Status = Status WHERE RequestNum = '100001'"},
+                                           Holder{"StockCard", "Inventory",
+                                                  "INSERT INTO tbStockCard (Arg01, Arg03) VALUES ('CS', 'L100001')"}),
+                         [](const ::testing::TestParamInfo<Holder>& i) { return std::string(i.param.name); });
 
 }  // namespace
