@@ -17,35 +17,48 @@
 
 using lab::ctx;
 
-TEST(DemoReport, PrintsTheSavedRequestFromTheDemoDatabase) {
-    const QString base = testenv::freshDir("demo-report");
-    labdb::createDatabase(base + "/data", true);
+namespace {
+
+// Previews the saved request 360010 with a template, as a result form would,
+// the report reading from the data folder; the recorded PDF's path, or empty.
+QString printRequest360010(const QString& base, const QString& data, const QString& templateFile) {
     lab::SetReportFolderForTesting({});
     auto& c = ctx();
     c.Company = "RIVERSIDE GENERAL HOSPITAL";
     c.Address1 = "123 Mabini Street, Riverside City";
-    c.Server = base + "/data";
+    c.Server = data;
     c.User.clear();
     c.Password.clear();
     report::recorder::clear();
     report::recorder::start(base + "/recorded");
-
     ui::TestOperator op;
     op.on("frmReportViewer").press("Escape");
-    lab::OpenReport(lab::ReportFolder() + "\\LabPrint_Test.RPT", "LABORATORY", {c.Address1, "360010"});
+    lab::OpenReport(lab::ReportFolder() + "\\" + templateFile, "LABORATORY", {c.Address1, "360010"});
     lab::ShowReport(false, "Laboratory Result", false);
     report::recorder::stop();
-
     const auto recorded = report::recorder::reports();
-    ASSERT_EQ(recorded.size(), 1);
+    return recorded.size() == 1 ? recorded[0].pdfPath : QString();
+}
+
+QString pdfText(const QString& pdfPath) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdfPath, "-"});
+    if (!p.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(DemoReport, PrintsTheSavedRequestFromTheDemoDatabase) {
+    const QString base = testenv::freshDir("demo-report");
+    labdb::createDatabase(base + "/data", true);
+    const QString pdfPath = printRequest360010(base, base + "/data", "LabPrint_Test.RPT");
+    ASSERT_FALSE(pdfPath.isEmpty());
     // Kept beside the test programs, to be looked at.
     QDir().mkpath(testenv::binDir() + "/test-pictures");
     QFile::remove(testenv::binDir() + "/test-pictures/demo_report.pdf");
-    QFile::copy(recorded[0].pdfPath, testenv::binDir() + "/test-pictures/demo_report.pdf");
-    QProcess p;
-    p.start("pdftotext", {"-layout", recorded[0].pdfPath, "-"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString pdf = QString::fromUtf8(p.readAllStandardOutput());
+    QFile::copy(pdfPath, testenv::binDir() + "/test-pictures/demo_report.pdf");
+    const QString pdf = pdfText(pdfPath);
     for (const char* part : {"RIVERSIDE GENERAL HOSPITAL", "123 Mabini Street", "DELA CRUZ, JUAN SANTOS", "360010",
                              "ANTI-HCV", "0.42", "NON - REACTIVE", "1.00", "S-24-3610", "04/01/2024 03:30 PM",
                              "Specimen slightly hemolyzed.", "MARK OCAMPO, RMT", "0051877"})
@@ -116,26 +129,9 @@ TEST(DemoReport, TheSampleLineKeepsTheMethodWithItsCaption) {
         conn.Open(labdb::connectionString(data));
         conn.Execute("UPDATE tbLabResultHeader SET Method = ? WHERE RequestNum = '360010'", {method});
     }
-    lab::SetReportFolderForTesting({});
-    auto& c = ctx();
-    c.Address1 = "123 Mabini Street, Riverside City";
-    c.Server = data;
-    c.User.clear();
-    c.Password.clear();
-    report::recorder::clear();
-    report::recorder::start(base + "/recorded");
-    ui::TestOperator op;
-    op.on("frmReportViewer").press("Escape");
-    lab::OpenReport(lab::ReportFolder() + "\\LabPrint_WithCutOff.RPT", "LABORATORY", {c.Address1, "360010"});
-    lab::ShowReport(false, "Laboratory Result", false);
-    report::recorder::stop();
-
-    const auto recorded = report::recorder::reports();
-    ASSERT_EQ(recorded.size(), 1);
-    QProcess p;
-    p.start("pdftotext", {"-layout", recorded[0].pdfPath, "-"});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    const QString pdfPath = printRequest360010(base, data, "LabPrint_WithCutOff.RPT");
+    ASSERT_FALSE(pdfPath.isEmpty());
+    const QStringList lines = pdfText(pdfPath).split('\n');
     const auto line = [&lines](const QString& part) {
         for (const QString& l : lines)
             if (l.contains(part)) return l.simplified();
