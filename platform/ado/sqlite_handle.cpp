@@ -43,7 +43,8 @@ Handle::Handle(const QString& path, bool create) {
     sqlite3_extended_result_codes(db_, 0);
     // Two workstations may share the folder: wait a while for the other's
     // write instead of failing at once.
-    sqlite3_busy_timeout(db_, busyWait);
+    busyWait_ = busyWait;
+    sqlite3_busy_timeout(db_, busyWait_);
     registerFunctions(db_);
 }
 

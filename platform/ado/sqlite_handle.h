@@ -61,9 +61,12 @@ public:
     // database still locked after the busy wait: err::DatabaseBusy).
     [[noreturn]] void fail(const QString& source = {}) const;
     bool inTransaction() const;
+    // How long a statement of this handle waits for another connection's lock.
+    int busyTimeout() const { return busyWait_; }
 
 private:
     sqlite3* db_ = nullptr;
+    int busyWait_ = 0;
     std::unordered_map<QString, std::unique_ptr<CachedStatement>> cache_;
 };
 

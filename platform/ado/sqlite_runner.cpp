@@ -4,6 +4,7 @@
 #include "platform/ado/sqlite_backend.h"
 #include "platform/ado/stored_text.h"
 
+#include <QElapsedTimer>
 #include <sqlite3.h>
 
 namespace ado::sqlite {
@@ -34,18 +35,36 @@ ResultData SqliteBackend::atomically(bool mayWrite, Body body) {
         }
     }
     if (!mayWrite) return body();
-    simple(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        ResultData r = body();
-        simple(QStringLiteral("COMMIT"));
-        return r;
-    } catch (...) {
+    const auto run = [&](bool everyCatalog) {
+        if (everyCatalog)
+            simple(QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            beginTransaction(1);
         try {
-            if (handle_->inTransaction()) simple(QStringLiteral("ROLLBACK"));
+            ResultData r = body();
+            simple(QStringLiteral("COMMIT"));
+            return r;
         } catch (...) {
+            try {
+                if (handle_->inTransaction()) simple(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+            throw;
         }
-        throw;
+    };
+    // A call of its own locks as a transaction does (the main catalog first,
+    // another when written), so one that changes LABORATORY alone commits that
+    // file without the super-journal. A lock asked for after a read fails
+    // busy at once instead of waiting: such a call, undone whole, runs again
+    // with every catalog locked first, which waits its bounded time.
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        return run(false);
+    } catch (const vb::Error& e) {
+        if (e.number() != err::DatabaseBusy || waited.elapsed() >= handle_->busyTimeout()) throw;
     }
+    return run(true);
 }
 
 namespace {

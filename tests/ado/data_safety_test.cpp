@@ -127,7 +127,39 @@ TEST_F(DataSafety, ATransactionThatWritesOneCatalogCommitsThatFileAlone) {
         conn->CommitTrans();
         EXPECT_LE(ado::sqlite::syncCount() - before, save == 1 ? 5 : 4) << "save " << save;
     }
-    EXPECT_EQ(counts(), "2|2");
+    // A procedure called outside a transaction runs in one of its own, locked the same way.
+    const long long before = ado::sqlite::syncCount();
+    conn->CallProcedure("NoRows", {"signed off"});
+    EXPECT_LE(ado::sqlite::syncCount() - before, 4);
+    EXPECT_EQ(counts(), "3|2");
+}
+
+// A call of its own that reads a catalog before it writes it cannot wait for
+// that catalog's lock once it has read: it is run again whole, every catalog
+// locked first, and so still waits its bounded time before it says busy.
+TEST_F(DataSafety, ACallOfItsOwnThatReadsBeforeItWritesStillWaitsForTheLock) {
+    ado::sqlite::setBusyTimeout(300);
+    ado::sqlite::Handle other(folder + "/Other.db", false);
+    other.exec("BEGIN; INSERT INTO tbOther (ID, Name) VALUES (7, 'other')");
+
+    ado::Connection mine;
+    mine.Open(adotest::connectionString(folder));
+    const auto readThenWrite = [&] {
+        mine.Execute("INSERT INTO tbNote (Body) VALUES ('mine'); SELECT count(*) FROM Other..tbOther; "
+                     "INSERT INTO Other..tbOther (ID, Name) VALUES (8, 'mine')");
+    };
+    QElapsedTimer t;
+    t.start();
+    const vb::Error e = errorOf(readThenWrite);
+    EXPECT_EQ(e.number(), ado::err::DatabaseBusy);
+    EXPECT_GE(t.elapsed(), 250);
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(mine.TransactionDepth(), 0);
+    EXPECT_EQ(counts(), "0|2");  // nothing of the refused call
+
+    other.exec("COMMIT");
+    readThenWrite();
+    EXPECT_EQ(counts(), "1|4");
 }
 
 TEST_F(DataSafety, AReservedCatalogWaitsForAnotherConnectionsLockEvenWhenReadBeforeItIsWritten) {
