@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -134,61 +136,58 @@ TEST_F(DataSafety, ATransactionThatWritesOneCatalogCommitsThatFileAlone) {
     EXPECT_EQ(counts(), "3|2");
 }
 
-// A call of its own that reads a catalog before it writes it cannot wait for
-// that catalog's lock once it has read: it is run again whole, every catalog
-// locked first, and so still waits its bounded time before it says busy.
-TEST_F(DataSafety, ACallOfItsOwnThatReadsBeforeItWritesStillWaitsForTheLock) {
-    ado::sqlite::setBusyTimeout(300);
-    ado::sqlite::Handle other(folder + "/Other.db", false);
-    other.exec("BEGIN; INSERT INTO tbOther (ID, Name) VALUES (7, 'other')");
-
-    ado::Connection mine;
-    mine.Open(adotest::connectionString(folder));
-    const auto readThenWrite = [&] {
-        mine.Execute("INSERT INTO tbNote (Body) VALUES ('mine'); SELECT count(*) FROM Other..tbOther; "
-                     "INSERT INTO Other..tbOther (ID, Name) VALUES (8, 'mine')");
+// A lock asked for after a read cannot wait for another connection's: a
+// transaction reserves such a catalog first, and a call of its own that fails
+// so is run again whole with every catalog locked first. Either way a save
+// that reads a catalog before it writes it still waits its bounded time.
+TEST_F(DataSafety, ACatalogReadBeforeItIsWrittenStillWaitsForAnotherConnectionsLock) {
+    struct Case {
+        const char* name;
+        std::function<void(ado::Connection&)> readThenWrite;
     };
-    QElapsedTimer t;
-    t.start();
-    const vb::Error e = errorOf(readThenWrite);
-    EXPECT_EQ(e.number(), ado::err::DatabaseBusy);
-    EXPECT_GE(t.elapsed(), 250);
-    EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(mine.TransactionDepth(), 0);
-    EXPECT_EQ(counts(), "0|2");  // nothing of the refused call
-
-    other.exec("COMMIT");
-    readThenWrite();
-    EXPECT_EQ(counts(), "1|4");
-}
-
-TEST_F(DataSafety, AReservedCatalogWaitsForAnotherConnectionsLockEvenWhenReadBeforeItIsWritten) {
-    ado::sqlite::setBusyTimeout(300);
-    // Another program writing that catalog file alone.
-    ado::sqlite::Handle other(folder + "/Other.db", false);
-    other.exec("BEGIN; INSERT INTO tbOther (ID, Name) VALUES (7, 'other')");
-
-    ado::Connection mine;
-    mine.Open(adotest::connectionString(folder));
-    const auto readThenWrite = [&] {
-        mine.BeginTrans();
-        mine.Execute("INSERT INTO tbNote (Body) VALUES ('mine')");
-        mine.ReserveCatalog("Other");
-        mine.Execute("SELECT count(*) FROM Other..tbOther");
-        mine.Execute("INSERT INTO Other..tbOther (ID, Name) VALUES (8, 'mine')");
-        mine.CommitTrans();
+    const std::vector<Case> cases{
+        {"a transaction that reserves the catalog",
+         [](ado::Connection& c) {
+             c.BeginTrans();
+             c.Execute("INSERT INTO tbNote (Body) VALUES ('mine')");
+             c.ReserveCatalog("Other");
+             c.Execute("SELECT count(*) FROM Other..tbOther");
+             c.Execute("INSERT INTO Other..tbOther (ID, Name) VALUES (8, 'mine')");
+             c.CommitTrans();
+         }},
+        {"a call of its own",
+         [](ado::Connection& c) {
+             c.Execute("INSERT INTO tbNote (Body) VALUES ('mine'); SELECT count(*) FROM Other..tbOther; "
+                       "INSERT INTO Other..tbOther (ID, Name) VALUES (8, 'mine')");
+         }},
     };
-    QElapsedTimer t;
-    t.start();
-    const vb::Error e = errorOf(readThenWrite);
-    EXPECT_EQ(e.number(), ado::err::DatabaseBusy);
-    EXPECT_GE(t.elapsed(), 250);
-    EXPECT_LT(t.elapsed(), 3000);
-    mine.RollbackTrans();
+    ado::sqlite::setBusyTimeout(300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            ado::Connection reset;
+            reset.Open(adotest::connectionString(folder));
+            reset.Execute("DELETE FROM tbNote; DELETE FROM Other..tbOther WHERE ID > 2");
+        }
+        // Another program writing that catalog file alone.
+        ado::sqlite::Handle other(folder + "/Other.db", false);
+        other.exec("BEGIN; INSERT INTO tbOther (ID, Name) VALUES (7, 'other')");
 
-    other.exec("COMMIT");
-    readThenWrite();
-    EXPECT_EQ(counts(), "1|4");
+        ado::Connection mine;
+        mine.Open(adotest::connectionString(folder));
+        QElapsedTimer t;
+        t.start();
+        const vb::Error e = errorOf([&] { c.readThenWrite(mine); });
+        EXPECT_EQ(e.number(), ado::err::DatabaseBusy);
+        EXPECT_GE(t.elapsed(), 250);
+        EXPECT_LT(t.elapsed(), 3000);
+        if (mine.TransactionDepth() > 0) mine.RollbackTrans();
+        EXPECT_EQ(counts(), "0|2");  // nothing of the refused save
+
+        other.exec("COMMIT");
+        c.readThenWrite(mine);
+        EXPECT_EQ(counts(), "1|4");
+    }
 }
 
 TEST_F(DataSafety, CatalogFilesAndJournalsAreTheOwnersAloneWhateverTheUmask) {
