@@ -49,9 +49,11 @@ void protectDatabase(const QString& folder) {
     for (const QString& c : catalogs())
         for (const QString& file : catalogFiles(folder, c))
             if (QFileInfo::exists(file)) makePrivate(file, S_IRUSR | S_IWUSR);
-    // A database made before its catalogs were listed.
-    if (databaseExists(folder))
+    // A database made before its catalogs were listed, or before a table a save needs.
+    if (databaseExists(folder)) {
         for (const QString& c : catalogs()) detail::listCatalogs(folder + u'/' + c + QStringLiteral(".db"));
+        detail::addLaterTables(folder, compiledScripts);
+    }
 }
 
 QStringList catalogs() {

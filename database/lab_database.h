@@ -30,7 +30,8 @@ void createDatabaseFrom(const QString& folder, bool demoData, const QString& scr
 // The folder private to its owner (0700), the catalog files with their
 // journals readable by their owner only (0600), and the catalogs listed in
 // each other (so that no other file of the folder is opened), as
-// createDatabase leaves them.
+// createDatabase leaves them; a folder made before a table that a save needs
+// gets that table, its data kept.
 void protectDatabase(const QString& folder);
 
 // Creates the database when the folder does not hold one yet; true when it did.

@@ -200,6 +200,28 @@ void listCatalogs(const QString& file) {
     }
 }
 
+void addLaterTables(const QString& folder, const QString& scripts) {
+    // The file that brings it, the catalog it belongs to and the table it makes.
+    struct Later {
+        const char* file;
+        const char* catalog;
+        const char* table;
+    };
+    static const Later later[] = {{"LABORATORY_save_stamp.sql", "LABORATORY", "tbLabSaveStamp"}};
+    for (const Later& l : later) {
+        const QString catalog = QString::fromLatin1(l.catalog);
+        ado::sqlite::Handle h(folder + u'/' + catalog + QStringLiteral(".db"), false);
+        ado::sqlite::Lease found =
+            h.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+        ado::sqlite::bind(found.get(), 1, QString::fromLatin1(l.table));
+        const int rc = sqlite3_step(found.get());
+        if (rc == SQLITE_ROW) continue;
+        if (rc != SQLITE_DONE) h.fail();
+        const QString file = QString::fromLatin1(l.file);
+        runSchema(h, readText(scripts + QStringLiteral("/schema/") + file), QStringLiteral("schema/") + file, catalog);
+    }
+}
+
 void buildCatalogs(const QString& target, const QString& scripts, bool demoData) {
     if (!QDir(scripts + QStringLiteral("/schema")).exists())
         throw vb::Error(vb::err::FileNotFound, QStringLiteral("No database scripts in %1.").arg(scripts));

@@ -6,6 +6,7 @@
 #include "platform/vb/conversions.h"
 
 #include <optional>
+#include <set>
 
 namespace lab {
 
@@ -52,10 +53,13 @@ bool SeenSaves::remembers(const QString& requestNum) const { return seen_.count(
 
 SeenSaves::Stamps SeenSaves::claim(ado::Connection& db, const QStringList& requestNums, const QString& employeeCode,
                                    const QString& employeeName) const {
+    // Claimed in one order whatever the form's, so that two saves of the same
+    // requests on a server wait for each other instead of deadlocking.
+    std::set<QString> keys;
+    for (const QString& request : requestNums)
+        if (const QString key = vb::Trim(request); !key.isEmpty()) keys.insert(key);
     Stamps claimed;
-    for (const QString& request : requestNums) {
-        const QString key = vb::Trim(request);
-        if (key.isEmpty() || claimed.count(key)) continue;
+    for (const QString& key : keys) {
         const auto found = seen_.find(key);
         const SaveStamp seen = found == seen_.end() ? SaveStamp{} : found->second;
         const SaveStamp next{seen.count + 1, employeeCode, employeeName, vb::DateTime::now()};

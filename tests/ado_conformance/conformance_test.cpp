@@ -6,7 +6,9 @@
 
 #include <QElapsedTimer>
 #include <ctime>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace conformance;
 
@@ -346,6 +348,40 @@ TEST_P(ServerConnectionTest, ARowHeldByAnotherWorkstationFailsInPlainWordsAfterA
     other->RollbackTrans();
     conn->Execute("UPDATE tbNote SET Count = ? WHERE Body = ?", {2, "shared"});
     EXPECT_EQ(notes("Count = 2"), 1);
+}
+
+// Two saves that each hold a row the other wants: the server ends one of them,
+// and that one fails as busy (the save sequence's plain words), never with
+// the driver's deadlock text.
+TEST_P(ServerConnectionTest, ADeadlocksVictimFailsAsBusyAndTheOtherGoesOn) {
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"a"});
+    conn->Execute("INSERT INTO tbNote (Body) VALUES (?)", {"b"});
+    auto other = open();
+    for (ado::Connection* c : {conn.get(), other.get()})
+        c->Execute("SET lock_timeout = 20000");  // the server finds the deadlock first
+    const auto take = [](ado::Connection& c, const char* body) -> int {
+        try {
+            c.Execute("UPDATE tbNote SET Count = 1 WHERE Body = ?", {body});
+            return 0;
+        } catch (const vb::Error& e) {
+            c.RollbackTrans();  // a victim lets the other go on
+            return e.number();
+        }
+    };
+    conn->BeginTrans();
+    other->BeginTrans();
+    ASSERT_EQ(take(*conn, "a"), 0);
+    ASSERT_EQ(take(*other, "b"), 0);
+    int otherFailed = 0;
+    std::thread racing([&] { otherFailed = take(*other, "a"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int mineFailed = take(*conn, "b");
+    racing.join();
+    EXPECT_NE(mineFailed == 0, otherFailed == 0);  // one victim, one that went on
+    EXPECT_EQ(mineFailed + otherFailed, ado::err::DatabaseBusy);
+    for (ado::Connection* c : {conn.get(), other.get()})
+        if (c->TransactionDepth() > 0) c->CommitTrans();
+    EXPECT_EQ(notes("Count = 1"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ServerConnectionTest, ::testing::Values(Backend::PostgresOdbc), backendName);

@@ -93,6 +93,22 @@ TEST_F(FileTrust, AnEarlierDatabaseHasItsCatalogsListedWhenProtected) {
     EXPECT_EQ(openAll(), QString());
 }
 
+// A folder made before the saves counted themselves: protecting it (as
+// --setup does) adds the table every save needs and keeps what it holds.
+TEST_F(FileTrust, AnEarlierDatabaseGetsTheTableItsSavesNeedWhenProtected) {
+    const auto scalar = [this](const QString& sql) {
+        ado::Connection c;
+        c.Open(labdb::connectionString(folder));
+        return c.Execute(sql)->Fields(0).toString();
+    };
+    ado::sqlite::Handle(file("LABORATORY"), false).exec(QStringLiteral("DROP TABLE tbLabSaveStamp"));
+    const QString procedures = scalar("SELECT count(*) FROM sorvane_procedures");
+    labdb::protectDatabase(folder);
+    labdb::protectDatabase(folder);  // again: nothing left to add
+    EXPECT_EQ(scalar("SELECT count(*) FROM tbLabSaveStamp"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM sorvane_procedures"), procedures);
+}
+
 struct Untrusted {
     const char* what;
     const char* catalog;  // the file the message names

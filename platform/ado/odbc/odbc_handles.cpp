@@ -57,7 +57,10 @@ Diagnostic diagnose(SQLSMALLINT type, SQLHANDLE handle, const QString& secret) {
         if (d.state.isEmpty()) d.state = s;
         if (isConnectionLost(s)) d.connectionLost = true;
         // SQL Server's 1222 "Lock request time out period exceeded"; PostgreSQL's lock_not_available.
-        if (native == 1222 || s == QLatin1String("55P03")) d.lockTimeout = true;
+        // A deadlock's victim (SQL Server's 1205, PostgreSQL's 40P01) also lost to another
+        // workstation's locks: its statement failed and its save is taken back whole.
+        if (native == 1222 || s == QLatin1String("55P03") || native == 1205 || s == QLatin1String("40P01"))
+            d.lockTimeout = true;
         QString m = fromWide(text, qMin<SQLSMALLINT>(length, 1023)).trimmed();
         // The driver's own prefixes ("[unixODBC][FreeTDS][SQL Server]") say nothing to a user.
         while (m.startsWith(u'[')) {
