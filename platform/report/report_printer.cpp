@@ -91,6 +91,8 @@ PrintOutcome printDocument(const PagedDocument& doc, const QString& name, QWidge
         dialog.setWindowTitle(QStringLiteral("Print"));
         // A file is what no printer gives; here the user picks a printer.
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        // Every page is printed: a range chosen there would be ignored.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (dialog.exec() != QDialog::Accepted) return PrintOutcome{{}, {}, true};
         return printOn(doc, printer);
     }

@@ -130,8 +130,12 @@ private:
             guarded([f, forward] { f->NextField(forward); });
             return true;
         }
+        // A key whose text is another character than its letter (AltGr+Q's "@",
+        // where AltGr arrives as Alt) types that character: it is no access key.
+        const QString typed = ke->text();
         const bool accessKey = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
-                               ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
+                               ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) &&
+                               (typed.isEmpty() || typed.compare(QString(QChar(char16_t(key))), Qt::CaseInsensitive) == 0);
         if (accessKey) {
             if (Control* t = accessKeyTarget(*f, QChar(char16_t(key)))) {
                 guarded([t] { t->accessKeyPressed(); });

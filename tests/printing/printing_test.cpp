@@ -103,6 +103,8 @@ TEST_P(Printing, CtrlPInThePreviewPrintsWhereTheQueuesSay) {
                 return;
             }
             for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+            // The report prints whole: no page range is offered to be ignored.
+            EXPECT_FALSE(static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintPageRange));
             if (c.pick == "-") {
                 dialog.reject();
                 return;

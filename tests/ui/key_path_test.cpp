@@ -1,7 +1,11 @@
 // Keys take the path a user's keys take: the form's preview first, then the
 // control's KeyPress by reference, then the field; Enter moves on as Tab.
 #include "platform/ui/test_operator.h"
+#include "platform/ui/text_box.h"
 #include "tests/ui/sample_forms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -190,3 +194,27 @@ TEST(KeyPath, AnAccessKeyNoEnabledControlTakesTypesNothing) {
         EXPECT_EQ(op.beeps(), 0);
     }
 }
+
+// Where AltGr arrives as Alt, AltGr+Q carries "@": that is typing, not the
+// access key Q, and the character reaches the field.
+TEST(KeyPath, AnAltGrCharacterArrivingAsAltIsTyped) {
+    auto f = std::make_shared<frmSample>();
+    ui::TestOperator op;
+    QString text;
+    op.on("frmSample")
+        .type("txtAccNum", "A-1")
+        .type("txtRemarks", "x")
+        .run([&](ui::Form& form) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_TRUE(target);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, QStringLiteral("@"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::AltModifier, QStringLiteral("@"));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+            text = form.control<ui::TextBox>("txtRemarks")->Text();
+        })
+        .close();
+    f->Show(ui::vbModal);
+    EXPECT_EQ(text, "x@");
+}
+
