@@ -42,7 +42,7 @@ ResultData SqliteBackend::atomically(bool mayWrite, Body body) {
             beginTransaction(1);
         try {
             ResultData r = body();
-            simple(QStringLiteral("COMMIT"));
+            commitTransaction(1);  // a commit of unknown outcome says so, as a save's does
             return r;
         } catch (...) {
             try {

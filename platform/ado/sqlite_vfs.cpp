@@ -19,7 +19,8 @@ struct File {
     sqlite3_file base;
     sqlite3_file* real;    // the system layer's file, right after this one
     std::string* catalog;  // the catalog file a catalog or its write-ahead log belongs to; null for journals
-    std::string* journal;  // a journal opened to be made if missing, until its first sync
+    bool folderSyncDue;    // a journal just made: the system layer syncs its folder too on its first sync
+    std::string* journal;  // a catalog's journal made so, until that sync: its folder then holds it
 };
 
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -87,7 +88,8 @@ std::atomic<long long> syncs{0};
 
 int fileSync(sqlite3_file* f, int flags) {
     auto* file = reinterpret_cast<File*>(f);
-    syncs.fetch_add(file->journal ? 2 : 1, std::memory_order_relaxed);
+    syncs.fetch_add(file->folderSyncDue ? 2 : 1, std::memory_order_relaxed);
+    file->folderSyncDue = false;
     const int rc = real(f)->pMethods->xSync(real(f), flags);
     if (file->journal) {
         if (rc == SQLITE_OK) {
@@ -149,6 +151,7 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->catalog = nullptr;
     file->journal = nullptr;
+    file->folderSyncDue = false;
     file->base.pMethods = nullptr;
     constexpr int journals = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
     const bool makes = name && (flags & SQLITE_OPEN_CREATE) && (flags & journals);
@@ -160,7 +163,10 @@ int vfsOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags,
     if (rc != SQLITE_OK) {  // (removed meanwhile: made again, and its folder synced)
         file->real->pMethods = nullptr;
         rc = real(vfs)->xOpen(real(vfs), name, file->real, flags, outFlags);
-        if (makes) file->journal = new std::string(name);
+        file->folderSyncDue = makes;
+        // Only a catalog's own journal is opened again by its name; a
+        // super-journal's name is new every time and is not kept.
+        if (makes && (flags & SQLITE_OPEN_MAIN_JOURNAL)) file->journal = new std::string(name);
     }
     if (!file->real->pMethods) return rc;
     file->base.pMethods = methodsFor(file->real->pMethods);

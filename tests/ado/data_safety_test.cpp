@@ -61,6 +61,14 @@ TEST_F(DataSafety, ACommitFailingBetweenTheCatalogFilesChangesNeither) {
     // The same connection goes on working.
     writeBothAndCommit(*conn, CommitFault::None);
     EXPECT_EQ(counts(), "1|3");
+    // A call outside a transaction commits in one of its own, and says so too.
+    ado::sqlite::armCommitFault(CommitFault::Fail);
+    const vb::Error call = errorOf([&] {
+        conn->Execute("INSERT INTO tbNote (Body) VALUES ('call'); INSERT INTO Other..tbOther (ID, Name) VALUES (9, 'call')");
+    });
+    EXPECT_EQ(call.number(), ado::err::CommitOutcomeUnknown) << call.description().toStdString();
+    EXPECT_EQ(conn->TransactionDepth(), 0);
+    EXPECT_EQ(counts(), "1|3");
 }
 
 TEST_F(DataSafety, AProcessKilledBetweenTheCatalogFilesChangesNeither) {
