@@ -349,7 +349,11 @@ void SqliteBackend::beginTransaction(int level) {
     try {
         lock(QStringLiteral("main"));
     } catch (...) {
-        simple(QStringLiteral("ROLLBACK"));
+        // The lock's own failure is the one to report, also where it ended the transaction.
+        try {
+            if (handle_->inTransaction()) simple(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
         throw;
     }
 }
